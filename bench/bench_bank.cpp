@@ -1,0 +1,85 @@
+// One bank call (open, key, one-row selection, close) on the encrypted bank, against the same
+// call on an unencrypted copy of it, measured side by side in one run.
+//
+//   bench_bank [--benchmark_repetitions=5]
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "Secrets.h"
+#include "Sqlite3.h"
+#include "SqliteHelper.h"
+#include "TestBank.h"
+
+namespace {
+
+const QString kCall = StatementText({" select id, Answer ", " from tb_Test_Km1 ", " where id = 1 "});
+
+BankDir *bank = nullptr;
+QString plainCopy;
+
+// The unencrypted copy of the bank, made with SQLCipher's export.
+QString makePlainCopy() {
+    const QString plain = bank->path() + "/plain.db";
+    QFile::remove(plain);
+    sqlite3 *db = nullptr;
+    sqlite3_open(bank->bankFile().toUtf8().constData(), &db);
+    const QByteArray phrase = BankPassPhrase();
+    sqlite3_key(db, phrase.constData(), int(phrase.size()));
+    const QByteArray sql = "ATTACH DATABASE '" + plain.toUtf8() +
+                           "' AS plain KEY ''; SELECT sqlcipher_export('plain'); DETACH DATABASE plain;";
+    char *err = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK)
+        qFatal("export failed: %s", err);
+    sqlite3_close(db);
+    return plain;
+}
+
+void EncryptedBankCall(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(RunSelection(kCall)->RowCount());
+}
+BENCHMARK(EncryptedBankCall)->Unit(benchmark::kMillisecond);
+
+void UnencryptedCopyCall(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSelectionAt(plainCopy, std::nullopt, kCall)->RowCount());
+}
+BENCHMARK(UnencryptedCopyCall)->Unit(benchmark::kMillisecond);
+
+// For reference: keying every open with the pass phrase itself (the key derivation each time).
+void PassPhraseKeyedCall(benchmark::State &state) {
+    const QByteArray phrase = BankPassPhrase();
+    const QByteArray file = bank->bankFile().toUtf8();
+    const QByteArray sql = kCall.toUtf8();
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(file.constData(), &db);
+        sqlite3_key(db, phrase.constData(), int(phrase.size()));
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {}
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+}
+BENCHMARK(PassPhraseKeyedCall)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    // The default bank when it has been built, else the small test fixture.
+    const QString builtBank = QCoreApplication::applicationDirPath() + "/../run/Driver.dll";
+    bank = new BankDir();
+    if (QFile::exists(builtBank)) {
+        QFile::remove(bank->bankFile());
+        QFile::copy(builtBank, bank->bankFile());
+    }
+    plainCopy = makePlainCopy();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete bank;
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The settings file "Config.ini" in the current directory. Every call reads or writes the file
+// anew; nothing is cached. Section and key names match without regard to case. No operation
+// lets an error escape.
+
+QString SettingsFilePath();
+
+// The stored text (surrounding blanks trimmed), or def when the key is missing; the empty text
+// when the file cannot be read.
+QString ReadText(const QString &section, const QString &key, const QString &def);
+
+// The stored decimal integer, or def when the key is missing or not an integer; -1 when the
+// file cannot be read.
+int ReadInteger(const QString &section, const QString &key, int def);
+
+// Stores the value, keeping every other line of the file; the file and the section are created
+// when missing. The file is replaced atomically. False when it cannot be written.
+bool WriteText(const QString &section, const QString &key, const QString &value);

@@ -1,0 +1,230 @@
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+#include "BankKind.h"
+#include "Secrets.h"
+#include "SqliteDatabase.h"
+#include "SqliteException.h"
+#include "SqliteHelper.h"
+#include "TestBank.h"
+
+namespace {
+QString raisedBy(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const ESQLiteException &e) {
+        return e.message();
+    }
+    return QStringLiteral("<nothing raised>");
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct CapturedErrors {
+    QStringList texts;
+    CapturedErrors() { SetStatementErrorHandler([this](const QString &t) { texts << t; }); }
+    ~CapturedErrors() { SetStatementErrorHandler(nullptr); }
+};
+}  // namespace
+
+class TstBank : public QObject {
+    Q_OBJECT
+private slots:
+    void statementTextJoinsFragmentsWithCrLf() {
+        QCOMPARE(StatementText({" select * ", " from vb_CarCounter "}),
+                 QString(" select * \r\n from vb_CarCounter \r\n"));
+        QCOMPARE(QuoteText("it's"), QString("it''s"));
+    }
+
+    void selectionReadsRowsAndCursor() {
+        BankDir bank;
+        auto t = RunSelection(StatementText({" select * ", " from vb_CarCounter "}));
+        QCOMPARE(t->RowCount(), 5);
+        QCOMPARE(t->ColumnCount(), 3);
+        QCOMPARE(t->ColumnNames(), QStringList({"ID", "TITLE", "COUNTER"}));
+        QCOMPARE(t->GetFieldValByName("id"), QString("1"));
+        QCOMPARE(t->GetFieldValByName("Counter"), QString("7"));
+        int rows = 1;
+        while (t->MoveNext() && !t->AtEnd()) ++rows;
+        QCOMPARE(rows, 5);
+        QVERIFY(t->AtEnd());
+        QVERIFY(!t->MoveNext());
+        QCOMPARE(raisedBy([&] { t->GetFields(0); }), QString("Table is at End of File"));
+    }
+
+    void fieldErrors() {
+        BankDir bank;
+        auto empty = RunSelection(" select * from vb_CarCounter where id = 99 ");
+        QCOMPARE(empty->RowCount(), 0);
+        QCOMPARE(empty->ColumnCount(), 0);
+        QVERIFY(empty->AtEnd());
+        QCOMPARE(raisedBy([&] { empty->GetFieldValByName("Title"); }),
+                 QString("Field Title Not found. Empty dataset"));
+        auto t = RunSelection(" select * from vb_CarCounter ");
+        QCOMPARE(raisedBy([&] { t->GetFieldValByName("Nope"); }), QString("Field not found in dataset: Nope"));
+        QCOMPARE(raisedBy([&] { t->FieldBlob(1); }), QString("Not a Blob field"));
+    }
+
+    void columnKindsAndNulls() {
+        BankDir bank;
+        QVERIFY(RunStatement("create table t (i INTEGER, b BOOLEAN, r REAL, n NUMERIC, x TEXT, v VARCHAR(5),"
+                             " bl BLOB, d DATE, dt DATETIME)"));
+        QVERIFY(RunStatement("insert into t values (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+        QVERIFY(RunStatement("insert into t values (-5, 1, 0.1, 2.5, 'x', 'v', x'', '2024-01-02', '2024-01-02 10:00')"));
+        auto t = RunSelection("select * from t order by rowid");
+        const QStringList nullText = {"0", "0", "0", "0", "", "", "", "", ""};
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(t->GetFields(i), nullText[i]);
+            QCOMPARE(t->FieldTextOrEmpty(i), QString());
+        }
+        QVERIFY(!t->FieldBlob(6).has_value());
+        t->MoveNext();
+        const QStringList text = {"-5", "1", "0.1", "2.5", "x", "v", "", "", ""};
+        for (int i = 0; i < 9; ++i) QCOMPARE(t->GetFields(i), text[i]);
+        QVERIFY(!t->FieldBlob(6).has_value());  // zero-length blob reads as absent
+        QCOMPARE(t->ColumnKind(0), TSQLiteTable::Kind::Integer);
+        QCOMPARE(t->ColumnKind(3), TSQLiteTable::Kind::Real);
+        QCOMPARE(t->ColumnKind(5), TSQLiteTable::Kind::Text);
+        QCOMPARE(t->ColumnKind(8), TSQLiteTable::Kind::DateTime);
+
+        // Expression columns take the kind of the first row's value.
+        auto e = RunSelection("select 0.1 + 0.2 as f, 2 * 3 as n, NULL as z, 'a' || 'b' as s");
+        QCOMPARE(e->GetFields(0), QString("0.3"));
+        QCOMPARE(e->GetFields(1), QString("6"));
+        QCOMPARE(e->ColumnKind(2), TSQLiteTable::Kind::None);
+        QCOMPARE(e->GetFields(3), QString("ab"));
+    }
+
+    void firstOfDuplicateColumnNames() {
+        BankDir bank;
+        auto t = RunSelection(" select 1 as id, 2 as ID, 3 as Id ");
+        QCOMPARE(t->GetFieldValByName("iD"), QString("1"));
+        QCOMPARE(t->GetFieldIndex("ID"), 0);
+    }
+
+    void errorTextFormat() {
+        BankDir bank;
+        const QString sql = StatementText({" select * ", " from nosuch "});
+        QCOMPARE(raisedBy([&] { RunSelection(sql); }),
+                 QString("Error executing SQL.\rError [1]: SQL error or missing database.\r\"") + sql +
+                     "\": no such table: nosuch");
+    }
+
+    void emptyStatement() {
+        BankDir bank;
+        QCOMPARE(raisedBy([] { RunSelection(""); }), QString("Could not prepare SQL statement"));
+        CapturedErrors errors;
+        QVERIFY(!RunStatement("\r\n"));
+        QCOMPARE(errors.texts, QStringList{"Could not prepare SQL statement"});
+    }
+
+    void runStatementReportsAndReturnsFalse() {
+        BankDir bank;
+        CapturedErrors errors;
+        QVERIFY(!RunStatement(" select * from vb_CarCounter "));
+        QCOMPARE(errors.texts.size(), 1);
+        QVERIFY(errors.texts[0].startsWith("Error executing SQL statement"));
+        QVERIFY(!RunStatement(" update nosuch set a = 1 "));
+        QVERIFY(errors.texts[1].endsWith("no such table: nosuch"));
+        QVERIFY(RunStatement(" update tb_Test_Km1 set isWrong = 1 where id = 1 "));
+        QCOMPARE(errors.texts.size(), 2);
+    }
+
+    void boundValuesStayValues() {
+        BankDir bank;
+        const QString evil = "x' ; update tb_Test_Km1 set isWrong = 1 ; --";
+        QVERIFY(RunStatement(" update tb_Test_Km1 set Analysis = ? where id = ? ", {evil, 1}));
+        auto t = RunSelection(" select Analysis, (select sum(isWrong) from tb_Test_Km1) as w from tb_Test_Km1 where id = ? ", {1});
+        QCOMPARE(t->GetFieldValByName("Analysis"), evil);
+        QCOMPARE(t->GetFieldValByName("w"), QString("0"));
+        auto none = RunSelection(" select id from tb_Test_Km1 where Question = ? ", {"' or 1=1 --"});
+        QCOMPARE(none->RowCount(), 0);
+    }
+
+    void missingBankIsCreatedEmptyAndFails() {
+        BankDir bank;
+        QFile::remove(bank.bankFile());
+        const QString text = raisedBy([] { RunSelection(" select * from tb_Test_Km1 "); });
+        QVERIFY2(text.endsWith("no such table: tb_Test_Km1"), qPrintable(text));
+        QVERIFY(QFile::exists(bank.bankFile()));
+    }
+
+    void brokenBankFilesFailCleanly_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("not a database") << QByteArray("hello, this is not a bank\n").repeated(100);
+        QTest::newRow("plain sqlite header") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0');
+    }
+    void brokenBankFilesFailCleanly() {
+        QFETCH(QByteArray, content);
+        BankDir bank;
+        {
+            QFile f(bank.bankFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        }
+        const QString text = raisedBy([] { RunSelection(" select * from tb_Test_Km1 "); });
+        QVERIFY2(text.startsWith("Error executing SQL"), qPrintable(text));
+        QCOMPARE(fileBytes(bank.bankFile()), content);
+    }
+
+    void truncatedBankFailsWithoutDamage() {
+        BankDir bank;
+        const QByteArray whole = fileBytes(bank.bankFile());
+        {
+            QFile f(bank.bankFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole.left(3000));
+        }
+        const QString text = raisedBy([] { RunSelection(" select * from tb_Test_Km1 "); });
+        QVERIFY2(text != "<nothing raised>", qPrintable(text));
+        QCOMPARE(fileBytes(bank.bankFile()), whole.left(3000));
+    }
+
+    void wrongPassPhrase() {
+        BankDir bank;
+        const QByteArray before = fileBytes(bank.bankFile());
+        qputenv("ROADQUIZ_BANK_PASSPHRASE", "another pass phrase of the same fifty characters!!");
+        const QString text = raisedBy([] { RunSelection(" select * from tb_Test_Km1 "); });
+        CapturedErrors errors;
+        bool ok = true;
+        const QString statementError = raisedBy([&] { ok = RunStatement(" update tb_Test_Km1 set isWrong = 1 "); });
+        qunsetenv("ROADQUIZ_BANK_PASSPHRASE");
+        QVERIFY2(text.endsWith("file is encrypted or is not a database"), qPrintable(text));
+        QVERIFY(!ok);
+        QVERIFY(errors.texts.value(0).endsWith("file is encrypted or is not a database"));
+        QCOMPARE(statementError, QString("<nothing raised>"));
+        QCOMPARE(fileBytes(bank.bankFile()), before);
+        QCOMPARE(RunSelection(" select count(*) as n from tb_Test_Km1 ")->GetFields(0), QString("9"));
+    }
+
+    void writeBlob() {
+        BankDir bank;
+        TSQLiteDatabase db(BankFilePath(), BankPassPhrase());
+        QByteArray bytes("\x00\x01\x02pic", 6);
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::ReadOnly);
+        buf.seek(3);  // the whole stream is written, from its start
+        QVERIFY(RunStatement(" insert into tb_Pic_Km1 (PicName) values ('new.jpg') "));
+        db.WriteBlob(" update tb_Pic_Km1 set Pic = ? where PicName = 'new.jpg' ", buf);
+        auto t = RunSelection(" select Pic from tb_Pic_Km1 where PicName = 'new.jpg' ");
+        QCOMPARE(t->FieldBlob(0).value(), bytes);
+        QCOMPARE(raisedBy([&] { db.WriteBlob(" update tb_Pic_Km1 set Pic = x'00' ", buf); }),
+                 QString("SQL must include a ? parameter"));
+    }
+
+    void codeTexts() {
+        QCOMPARE(SQLiteCodeText(0), QString("Successful result"));
+        QCOMPARE(SQLiteCodeText(19), QString("Abort due to contraint violation"));
+        QCOMPARE(SQLiteCodeText(26), QString("File opened that is not a database file"));
+        QCOMPARE(SQLiteCodeText(101), QString("sqlite3_step() has finished executing"));
+        QCOMPARE(SQLiteCodeText(27), QString("Unknown SQLite Error Code \"27\""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBank)
+#include "tst_bank.moc"
