@@ -1,6 +1,795 @@
 #include "MainFrm.h"
 
-TFrmMain::TFrmMain(QWidget *parent) : QMainWindow(parent) {
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "AppContext.h"
+#include "BankKind.h"
+#include "BigPicFrm.h"
+#include "ClearMemoryHelper.h"
+#include "DataFrms.h"
+#include "DialogService.h"
+#include "Frames.h"
+#include "Grading.h"
+#include "Guard.h"
+#include "IniHelper.h"
+#include "NavBar.h"
+#include "PictureArea.h"
+#include "Secrets.h"
+#include "SheetGrid.h"
+#include "Skins.h"
+#include "Sounds.h"
+#include "SqliteHelper.h"
+#include "Statements.h"
+
+namespace {
+
+const QString kShowAnswer = QStringLiteral("显答案分析");
+const QString kHideAnswer = QStringLiteral("隐答案分析");
+const QString kSequential = QStringLiteral("01.顺序练习");
+const QString &S = SettingsKey::Section;
+
+// Design geometry of the picture area inside the practice group.
+constexpr int kPictureLeft = 277, kPictureTop = 56, kPictureWidth = 500, kPictureHeight = 280;
+constexpr int kPictureRightGap = 13;
+
+QPixmap markPixmap(bool right) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(right ? QColor(0, 150, 60) : QColor(220, 30, 30));
+    p.drawEllipse(1, 1, 30, 30);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (right) {
+        p.drawPolyline(QPolygon({QPoint(8, 16), QPoint(14, 22), QPoint(24, 10)}));
+    } else {
+        p.drawLine(10, 10, 22, 22);
+        p.drawLine(22, 10, 10, 22);
+    }
+    return pm;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, const QString &hint = QString()) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+TFrmMain::TFrmMain(AppContext *ctx) : QMainWindow(nullptr), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("明途驾考（2014全国通用版）V21.9"));
+    player_ = std::make_unique<SoundEffectPlayer>();
+    buildUi();
+    buildShortcuts();
+    FormCreate();
 }
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::SetFeedbackPlayer(std::unique_ptr<FeedbackPlayer> player) { player_ = std::move(player); }
+
+void TFrmMain::buildUi() {
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("FrmMainClient"));
+    auto *h = new QHBoxLayout(central);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(6);
+
+    sFrameBar1 = new TNavBar(central);
+    const QStringList titles = {"报名须知",           "选择车型", "【科目一】理论考试", "【科目二】场内考试",
+                                "【科目三】道路考试", "【科目四】理论考试", "领驾照了", "交通法律", "界面风格"};
+    for (int i = 0; i < titles.size(); ++i)
+        sFrameBar1->addItem(titles[i], [this, i](QWidget *parent) { return createPage(i, parent); });
+    btnOpenDataManager = makeButton(sFrameBar1, "btnOpenDataManager", QStringLiteral("打开数据管理中心"));
+    btnOpenDataManager->hide();
+    sFrameBar1->addFooter(btnOpenDataManager);
+    h->addWidget(sFrameBar1);
+
+    gbQuestion = new QGroupBox(QStringLiteral("人生感悟"), central);
+    gbQuestion->setObjectName(QStringLiteral("gbQuestion"));
+    h->addWidget(gbQuestion, 1);
+    auto *v = new QVBoxLayout(gbQuestion);
+    v->setContentsMargins(10, 18, 10, 8);
+    v->setSpacing(6);
+
+    // Question text on the left; the picture area floats on the right of the group.
+    auto *top = new QHBoxLayout;
+    lblQuestion = makeLabel(gbQuestion, "lblQuestion", QStringLiteral("请从左侧导航栏选择练习方式，开始学习。"));
+    lblQuestion->setWordWrap(true);
+    lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblQuestion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lblQuestion->setMinimumWidth(200);
+    top->addWidget(lblQuestion, 1);
+    top->addSpacing(kPictureWidth + kPictureRightGap);
+    v->addLayout(top, 1);
+
+    imgTest = new TPictureArea(gbQuestion);
+    imgTest->setObjectName(QStringLiteral("imgTest"));
+    imgTest->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    imgTest->setToolTip(QString());
+
+    // Options.
+    auto *opts = new QHBoxLayout;
+    cbAutoNext = new QComboBox(gbQuestion);
+    cbAutoNext->setObjectName(QStringLiteral("cbAutoNext"));
+    cbAutoNext->addItem(QStringLiteral("学习模式"));
+    for (int n = 3; n <= 25; ++n)
+        cbAutoNext->addItem(n < 10 ? QStringLiteral("%1  秒跳转").arg(n) : QStringLiteral("%1秒跳转").arg(n));
+    cbAutoNext->setToolTip(QStringLiteral("学习模式：按规定的时间内自动显示下一题，点击“显答案分析”后还可以同时显示答案和分析"));
+    lblAutoNext = makeLabel(gbQuestion, "lblAutoNext", QStringLiteral("0"));
+    QFont bold = lblAutoNext->font();
+    bold.setBold(true);
+    bold.setPointSize(14);
+    lblAutoNext->setFont(bold);
+    lblAutoNext->setMinimumWidth(28);
+    lblAutoNext->hide();
+    ckbAutoNext = new QCheckBox(QStringLiteral("答对自转"), gbQuestion);
+    ckbAutoNext->setObjectName(QStringLiteral("ckbAutoNext"));
+    ckbAutoNext->setToolTip(QStringLiteral("打√表示：答对自动转到下一题"));
+    ckbAutoAnswer = new QCheckBox(QStringLiteral("答错显答"), gbQuestion);
+    ckbAutoAnswer->setObjectName(QStringLiteral("ckbAutoAnswer"));
+    ckbAutoAnswer->setToolTip(QStringLiteral("打√表示：答错自动显示答案"));
+    ckbAutoAnalysis = new QCheckBox(QStringLiteral("答错显分"), gbQuestion);
+    ckbAutoAnalysis->setObjectName(QStringLiteral("ckbAutoAnalysis"));
+    ckbAutoAnalysis->setToolTip(QStringLiteral("打√表示：答错自动显示分析"));
+    cbSound = new QComboBox(gbQuestion);
+    cbSound->setObjectName(QStringLiteral("cbSound"));
+    cbSound->addItems({"语音", "童声", "国语", "粤语", "英语"});
+    cbSound->setCurrentIndex(1);
+    cbSound->setToolTip(QStringLiteral("语音提示功能，提示“正确”或“错误”语音"));
+    cbFontSize = new QComboBox(gbQuestion);
+    cbFontSize->setObjectName(QStringLiteral("cbFontSize"));
+    cbFontSize->addItem(QStringLiteral("字体大小"));
+    for (int k = 1; k <= 21; ++k) cbFontSize->addItem(QStringLiteral("%1 px").arg(k + 9));
+    cbFontSize->setCurrentIndex(7);
+    for (QWidget *w : {static_cast<QWidget *>(cbAutoNext), static_cast<QWidget *>(cbSound), static_cast<QWidget *>(cbFontSize)})
+        w->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *w : {ckbAutoNext, ckbAutoAnswer, ckbAutoAnalysis}) w->setFocusPolicy(Qt::NoFocus);
+    opts->addWidget(cbAutoNext);
+    opts->addWidget(lblAutoNext);
+    opts->addStretch(1);
+    opts->addWidget(ckbAutoNext);
+    opts->addWidget(ckbAutoAnswer);
+    opts->addWidget(ckbAutoAnalysis);
+    opts->addSpacing(8);
+    opts->addWidget(cbSound);
+    opts->addWidget(cbFontSize);
+    v->addLayout(opts);
+
+    // Answer area: the learner's answer, the correct answer and the buttons.
+    gbAnswerArea = new QGroupBox(gbQuestion);
+    gbAnswerArea->setObjectName(QStringLiteral("gbAnswerArea"));
+    auto *grid = new QGridLayout(gbAnswerArea);
+    grid->setContentsMargins(10, 16, 10, 8);
+    grid->setHorizontalSpacing(8);
+    Label8 = makeLabel(gbAnswerArea, "Label8", QStringLiteral("您的答案:_________"));
+    lblUserAnswer = makeLabel(gbAnswerArea, "lblUserAnswer", QStringLiteral("A"));
+    QFont big = lblUserAnswer->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    lblUserAnswer->setFont(big);
+    lblUserAnswer->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    lblUserAnswer->setMinimumWidth(70);
+    imgRight = makeLabel(gbAnswerArea, "imgRight", QString());
+    imgRight->setPixmap(markPixmap(true));
+    imgRight->setFixedSize(32, 32);
+    imgRight->hide();
+    imgWrong = makeLabel(gbAnswerArea, "imgWrong", QString());
+    imgWrong->setPixmap(markPixmap(false));
+    imgWrong->setFixedSize(32, 32);
+    imgWrong->hide();
+    lblAnswerCaption = makeLabel(gbAnswerArea, "lblAnswerCaption", QStringLiteral("正确答案:_________"));
+    lblAnswer = makeLabel(gbAnswerArea, "lblAnswer", QStringLiteral("A"));
+    lblAnswer->setFont(big);
+    lblAnswer->setStyleSheet(QStringLiteral("color: #1e8449;"));
+    lblAnswer->setMinimumWidth(70);
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(imgRight);
+    marks->addWidget(imgWrong);
+    grid->addWidget(Label8, 0, 0);
+    grid->addWidget(lblUserAnswer, 0, 1);
+    grid->addLayout(marks, 0, 2);
+    grid->addWidget(lblAnswerCaption, 1, 0);
+    grid->addWidget(lblAnswer, 1, 1);
+
+    auto *answers = new QHBoxLayout;
+    btnA = makeButton(gbAnswerArea, "btnA", "A", QStringLiteral("选择 A（快捷键 A 或 1）"));
+    btnB = makeButton(gbAnswerArea, "btnB", "B", QStringLiteral("选择 B（快捷键 B 或 2）"));
+    btnC = makeButton(gbAnswerArea, "btnC", "C", QStringLiteral("选择 C（快捷键 C 或 3）"));
+    btnD = makeButton(gbAnswerArea, "btnD", "D", QStringLiteral("选择 D（快捷键 D 或 4）"));
+    btnRight = makeButton(gbAnswerArea, "btnRight", QStringLiteral("对"), QStringLiteral("判断为对（快捷键 Y）"));
+    btnWrong = makeButton(gbAnswerArea, "btnWrong", QStringLiteral("错"), QStringLiteral("判断为错（快捷键 N）"));
+    sbtnSelectedOK = makeButton(gbAnswerArea, "sbtnSelectedOK", QStringLiteral("选好了"),
+                                QStringLiteral("多选题选择完毕后点此提交答案（快捷键 Enter）"));
+    for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) {
+        b->setMinimumSize(56, 36);
+        QFont f = b->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        b->setFont(f);
+        answers->addWidget(b);
+    }
+    answers->addStretch(1);
+    auto *moves = new QHBoxLayout;
+    btnPre = makeButton(gbAnswerArea, "btnPre", QStringLiteral("上一题"), QStringLiteral("上一题（快捷键 ←）"));
+    btnNext = makeButton(gbAnswerArea, "btnNext", QStringLiteral("下一题"), QStringLiteral("下一题（快捷键 →）"));
+    btnSetWrong = makeButton(gbAnswerArea, "btnSetWrong", QStringLiteral("设为错题"), QStringLiteral("将此题设为易错题"));
+    btnShowAnswer = makeButton(gbAnswerArea, "btnShowAnswer", kShowAnswer,
+                               QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
+    for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer}) {
+        b->setMinimumSize(84, 32);
+        moves->addWidget(b);
+    }
+    moves->addStretch(1);
+    grid->addLayout(answers, 0, 3);
+    grid->addLayout(moves, 1, 3);
+    grid->setColumnStretch(3, 1);
+    v->addWidget(gbAnswerArea);
+
+    // The answer sheet, with the analysis lying over it while shown.
+    auto *sheet = new QWidget(gbQuestion);
+    auto *sheetLayout = new QGridLayout(sheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    sgUp = new TSheetGrid(20, 24, sheet);
+    sgUp->setObjectName(QStringLiteral("sgUp"));
+    sgUp->setFillWiden(4);
+    sgUp->setFixedHeight(24 * 5 + 4);
+    sgUp->setColourFunction([this](int c, int r) {
+        return TSheetGrid::MarkColour(SheetCell::PracticeMark(sg_.text(c, r)), QColor(0, 128, 128));
+    });
+    memAnalysis = new QTextEdit(sheet);
+    memAnalysis->setObjectName(QStringLiteral("memAnalysis"));
+    memAnalysis->setReadOnly(true);
+    memAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memAnalysis->setFixedHeight(24 * 5 + 4);
+    memAnalysis->hide();
+    sheetLayout->addWidget(sgUp, 0, 0);
+    sheetLayout->addWidget(memAnalysis, 0, 0);
+    v->addWidget(sheet);
+    setCentralWidget(central);
+    imgTest->raise();
+
+    tmAutoNext = new QTimer(this);
+    tmAutoNext->setObjectName(QStringLiteral("tmAutoNext"));
+    tmClearMemory = new QTimer(this);
+    tmClearMemory->setObjectName(QStringLiteral("tmClearMemory"));
+    tmClearMemory->setInterval(1000);
+
+    resize(984, 692);
+    gbQuestion->installEventFilter(this);
+
+    // Wiring: every handler runs guarded.
+    auto on = [this](auto *sender, auto signal, void (TFrmMain::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    auto answer = [this](QPushButton *b, const QString &input) {
+        connect(b, &QPushButton::clicked, this, [this, input] { Guarded(this, [this, input] { AnswerQuestion(input); }); });
+    };
+    answer(btnA, "A");
+    answer(btnB, "B");
+    answer(btnC, "C");
+    answer(btnD, "D");
+    answer(btnRight, QStringLiteral("对"));
+    answer(btnWrong, QStringLiteral("错"));
+    answer(sbtnSelectedOK, "OK");
+    on(btnShowAnswer, &QPushButton::clicked, &TFrmMain::btnShowAnswerClick);
+    on(btnNext, &QPushButton::clicked, &TFrmMain::btnNextClick);
+    on(btnPre, &QPushButton::clicked, &TFrmMain::btnPreClick);
+    on(btnSetWrong, &QPushButton::clicked, &TFrmMain::btnSetWrongClick);
+    on(btnOpenDataManager, &QPushButton::clicked, &TFrmMain::btnOpenDataManagerClick);
+    on(cbAutoNext, &QComboBox::activated, &TFrmMain::cbAutoNextChange);
+    on(tmAutoNext, &QTimer::timeout, &TFrmMain::tmAutoNextTimer);
+    on(tmClearMemory, &QTimer::timeout, &TFrmMain::tmClearMemoryTimer);
+    on(ckbAutoNext, &QCheckBox::clicked, &TFrmMain::ckbAutoNextClick);
+    on(ckbAutoAnswer, &QCheckBox::clicked, &TFrmMain::ckbAutoAnswerClick);
+    on(ckbAutoAnalysis, &QCheckBox::clicked, &TFrmMain::ckbAutoAnalysisClick);
+    on(cbSound, &QComboBox::activated, &TFrmMain::cbSoundChange);
+    on(cbFontSize, &QComboBox::activated, &TFrmMain::cbFontSizeChange);
+    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
+    });
+    connect(imgTest, &TPictureArea::mousePressed, this, [this](Qt::MouseButton, QPoint p) { imgTestMouseDown(p); });
+    connect(imgTest, &TPictureArea::mouseMoved, this, [this](QPoint p) { imgTestMouseMove(p); });
+    connect(imgTest, &TPictureArea::mouseReleased, this, [this] { imgTestMouseUp(); });
+    connect(imgTest, &TPictureArea::clicked, this, [this] { Guarded(this, [this] { imgTestClick(); }); });
+}
+
+void TFrmMain::buildShortcuts() {
+    auto key = [this](const QKeySequence &seq, std::function<void()> f) {
+        auto *s = new QShortcut(seq, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, f);
+    };
+    const QList<QPushButton *> letters = {btnA, btnB, btnC, btnD};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *b = letters[i];
+        key(QKeySequence(Qt::Key_A + i), [this, b] { clickIfUsable(b); });
+        key(QKeySequence(Qt::Key_1 + i), [this, b, i] {
+            // On a true/false question 1 and 2 answer 对 and 错.
+            if (b->isVisible()) clickIfUsable(b);
+            else if (i == 0) clickIfUsable(btnRight);
+            else if (i == 1) clickIfUsable(btnWrong);
+        });
+    }
+    key(QKeySequence(Qt::Key_Y), [this] { clickIfUsable(btnRight); });
+    key(QKeySequence(Qt::Key_N), [this] { clickIfUsable(btnWrong); });
+    key(QKeySequence(Qt::Key_Return), [this] { clickIfUsable(sbtnSelectedOK); });
+    key(QKeySequence(Qt::Key_Enter), [this] { clickIfUsable(sbtnSelectedOK); });
+    key(QKeySequence(Qt::Key_Left), [this] { clickIfUsable(btnPre); });
+    key(QKeySequence(Qt::Key_Right), [this] { clickIfUsable(btnNext); });
+}
+
+void TFrmMain::clickIfUsable(QPushButton *b) {
+    if (b->isVisible() && b->isEnabled()) b->click();
+}
+
+QWidget *TFrmMain::createPage(int index, QWidget *parent) {
+    switch (index) {
+        case 0: return new TFrameSignUpGuide(ctx_, parent);
+        case 1: return new TFrameSelectCar(ctx_, parent);
+        case 2: return new TFrameKm1(ctx_, parent);
+        case 3: return new TFrameKm2(ctx_, parent);
+        case 4: return new TFrameKm3(ctx_, parent);
+        case 5: return new TFrameKm4(ctx_, parent);
+        case 6: return new TFrameEnd(ctx_, parent);
+        case 7: return new TFrameLaw(ctx_, parent);
+        default: return new TFrameSkin(ctx_, parent);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and options
+
+void TFrmMain::FormCreate() {
+    const QString who = ReadText(S, SettingsKey::Who, QString());
+    btnOpenDataManager->setVisible(!who.isEmpty() && who.toUpper() == MaintenanceAccessCode().toUpper());
+    imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\r\r2、移动图片可改变显示位置；\r\r3、拖动图片边框可改变大小。"));
+    tmClearMemory->start();
+}
+
+void TFrmMain::showEvent(QShowEvent *e) {
+    QMainWindow::showEvent(e);
+    if (!firstShow_) return;
+    firstShow_ = false;
+    Guarded(this, [this] { FormShow(); });
+}
+
+void TFrmMain::FormShow() {
+    ApplySkin();
+    ApplyBankKind();
+    LoadQuestionSet(QString());
+    ckbAutoNext->setChecked(ReadText(S, SettingsKey::AutoNext, "1") == "1");
+    ckbAutoAnswer->setChecked(ReadText(S, SettingsKey::AutoAnswer, "1") == "1");
+    ckbAutoAnalysis->setChecked(ReadText(S, SettingsKey::AutoAnalysis, "1") == "1");
+    const int sound = ReadInteger(S, SettingsKey::Sound, 1);
+    cbSound->setCurrentIndex(sound >= 0 && sound < cbSound->count() ? sound : -1);
+    const int font = ReadInteger(S, SettingsKey::FontSize, 1);
+    if (font >= 0 && font < cbFontSize->count()) {
+        cbFontSize->setCurrentIndex(font);
+        applyFontSize(font);
+    } else {
+        cbFontSize->setCurrentIndex(-1);  // an unknown size keeps the designed font
+    }
+}
+
+void TFrmMain::applyFontSize(int index) {
+    if (index < 1 || index >= cbFontSize->count()) return;
+    QString text = cbFontSize->itemText(index);
+    text.chop(3);  // " px"
+    QFont f = lblQuestion->font();
+    f.setPointSize(text.toInt());
+    lblQuestion->setFont(f);
+}
+
+void TFrmMain::ckbAutoNextClick() { WriteText(S, SettingsKey::AutoNext, ckbAutoNext->isChecked() ? "1" : "0"); }
+void TFrmMain::ckbAutoAnswerClick() { WriteText(S, SettingsKey::AutoAnswer, ckbAutoAnswer->isChecked() ? "1" : "0"); }
+void TFrmMain::ckbAutoAnalysisClick() {
+    WriteText(S, SettingsKey::AutoAnalysis, ckbAutoAnalysis->isChecked() ? "1" : "0");
+}
+void TFrmMain::cbSoundChange() { WriteText(S, SettingsKey::Sound, QString::number(cbSound->currentIndex())); }
+void TFrmMain::cbFontSizeChange() {
+    const int i = cbFontSize->currentIndex();
+    WriteText(S, SettingsKey::FontSize, QString::number(i));
+    if (i != 0) applyFontSize(i);
+}
+
+void TFrmMain::btnOpenDataManagerClick() {
+    auto *w = ctx_->FrmDataManager;
+    w->showAndRaise();
+}
+
+void TFrmMain::tmClearMemoryTimer() {
+    if (--memoryTrimCounter_ > 0) return;
+    TrimWorkingSet();
+    memoryTrimCounter_ = 10;
+}
+
+void TFrmMain::resizeEvent(QResizeEvent *e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TFrmMain::FormResize() { FitSheetColumns(); }
+
+void TFrmMain::closeEvent(QCloseEvent *e) {
+    // Closing the main window ends the program, with every other window.
+    QApplication::closeAllWindows();
+    e->accept();
+    QApplication::quit();
+}
+
+// Keeps the picture area's distance to the right and bottom edges of the practice group when
+// the group changes size; its left and top edges otherwise stay where the learner put them.
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == gbQuestion && event->type() == QEvent::Resize) placePicture();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::placePicture() {
+    const QSize now = gbQuestion->size();
+    if (!picturePlaced_) {
+        // First layout: right edge 13 pixels from the group's, the designed size.
+        imgTest->setGeometry(now.width() - kPictureRightGap - kPictureWidth, kPictureTop, kPictureWidth,
+                             kPictureHeight);
+        picturePlaced_ = true;
+        lastGroupSize_ = now;
+        return;
+    }
+    const int dw = now.width() - lastGroupSize_.width();
+    const int dh = now.height() - lastGroupSize_.height();
+    lastGroupSize_ = now;
+    QRect g = imgTest->geometry();
+    g.moveLeft(g.left() + dw);
+    g.setHeight(qMax(10, g.height() + dh));
+    imgTest->setGeometry(g);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bank kind and caption
+
+void TFrmMain::ApplyBankKind() {
+    bankKind_ = ReadInteger(S, SettingsKey::Car, 1);
+    const QString table = BankKind::Table(bankKind_);
+    if (!table.isEmpty()) currentTable_ = table;
+    auto t = RunSelection(Statements::CarCounter(bankKind_));
+    gbQuestion->setTitle(PracticeCaptionText::Compose(t->GetFieldValByName("Title"), t->GetFieldValByName("Counter")));
+}
+
+void TFrmMain::SetModeLabel(const QString &label) {
+    gbQuestion->setTitle(PracticeCaptionText::WithModeLabel(gbQuestion->title(), label));
+}
+
+QString TFrmMain::PracticeCaption() const { return gbQuestion->title(); }
+
+// ---------------------------------------------------------------------------------------------
+// Question sets and the answer sheet
+
+void TFrmMain::LoadQuestionSet(const QString &selection) {
+    if (loading_) return;  // a load in progress lets events run; a second one waits for the learner
+    QString sql = selection;
+    if (sql.trimmed().isEmpty()) {
+        sql = Statements::DefaultSelection(bankKind_, currentTable_);
+        gbQuestion->setTitle(gbQuestion->title() + QStringLiteral("「01.顺序练习」"));
+    }
+    auto rows = RunSelection(sql);
+
+    loading_ = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{loading_};
+
+    // Lay the sheet out row by row, letting window events run after each row.
+    const int n = rows->RowCount();
+    sg_.reset(n);
+    for (int i = 1; i <= n; ++i, rows->MoveNext()) sg_.encode(i, rows->GetFieldValByName("id"), currentTable_);
+    sgUp->blockSignals(true);
+    sgUp->resetCells(sg_.rows());
+    for (int r = 0; r < sg_.rows(); ++r) {
+        for (int c = 0; c < 20; ++c) {
+            const int number = r * 20 + c + 1;
+            if (number <= n) sgUp->setCellText(c, r, QString::number(number));
+        }
+        QCoreApplication::processEvents();
+    }
+    sgUp->blockSignals(false);
+    currentCellText_.clear();
+    FitSheetColumns();
+
+    const QString key = SettingsKey::LastTestId(QString::number(bankKind_));
+    const int p = ReadInteger(S, key, 0);
+    loading_ = false;
+    // A stored position past the end of the set (the bank changed since) is not offered.
+    if (PracticeCaption().contains(kSequential) && p > 0 && p <= n) {
+        const QString question = BankKind::BankLabel(bankKind_) + QStringLiteral("\r上次进度：顺序练习到第 ") +
+                                 QString::number(p) + QStringLiteral(" 题，是否继续上次的学习？");
+        if (Dialogs().confirm(this, question)) {
+            GoToQuestion(p);
+        } else {
+            WriteText(S, key, "0");
+            GoToQuestion(1);
+        }
+    } else {
+        GoToQuestion(1);
+    }
+}
+
+void TFrmMain::GoToQuestion(int n) {
+    if (n < 1) n = 1;
+    const int row = AnswerSheet::RowOf(n, 20), column = AnswerSheet::ColumnOf(n, 20);
+    if (!sg_.contains(column, row)) return;
+    sgUp->blockSignals(true);
+    sgUp->setCurrentCell(row, column);
+    sgUp->blockSignals(false);
+    sgUp->viewport()->update();
+    sgSelectCell(column, row);
+}
+
+void TFrmMain::sgUpSelectCell(int column, int row) {
+    sgUp->viewport()->update();
+    sgSelectCell(column, row);
+}
+
+void TFrmMain::sgSelectCell(int column, int row) {
+    currentColumn_ = column;
+    currentRow_ = row;
+    ReadSheetCell(column, row);
+    ShowQuestion();
+}
+
+void TFrmMain::ReadSheetCell(int column, int row) {
+    currentCellText_ = sg_.text(column, row);
+    if (currentCellText_.isEmpty()) return;
+    const SheetCell::Fields f = SheetCell::Decode(currentCellText_);
+    currentNumber_ = f.number;
+    currentId_ = f.id;
+    recordedAnswer_ = f.answer;
+    recordedState_ = f.state;
+    currentTable_ = f.table;
+}
+
+void TFrmMain::StepQuestion(Direction d) {
+    if (currentCellText_.isEmpty()) {
+        GoToQuestion(1);
+        return;
+    }
+    int n = currentNumber_;
+    if (d == Direction::Forward) n = n < sg_.size() ? n + 1 : 1;
+    else n = n >= 2 ? n - 1 : 1;
+    GoToQuestion(n);
+}
+
+void TFrmMain::SaveProgress() {
+    if (!PracticeCaption().contains(kSequential)) return;
+    const QString car = ReadText(S, SettingsKey::Car, "1");
+    WriteText(S, SettingsKey::LastTestId(car), sgUp->cellText(currentColumn_, currentRow_));
+}
+
+void TFrmMain::FitSheetColumns() {
+    const int w = roundHalfEven((sgUp->viewport()->width() + sgUp->frameWidth() * 2 - 40) / 20.0);
+    for (int c = 0; c < 20; ++c) sgUp->setColumnWidth(c, qMax(1, w));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presentation
+
+void TFrmMain::setAnswerShown(bool shown) {
+    lblAnswer->setVisible(shown);
+    lblAnswerCaption->setVisible(shown);
+    memAnalysis->setVisible(shown);
+}
+
+void TFrmMain::ShowQuestion() {
+    if (currentCellText_.trimmed().isEmpty()) return;
+    auto t = RunSelection(Statements::Detail(currentTable_, currentId_));
+    if (t->RowCount() == 0) return;
+
+    lblUserAnswer->clear();
+    for (QWidget *w : {static_cast<QWidget *>(btnA), static_cast<QWidget *>(btnB), static_cast<QWidget *>(btnC),
+                       static_cast<QWidget *>(btnD), static_cast<QWidget *>(btnRight), static_cast<QWidget *>(btnWrong),
+                       static_cast<QWidget *>(imgRight), static_cast<QWidget *>(imgWrong),
+                       static_cast<QWidget *>(sbtnSelectedOK)})
+        w->hide();
+    if (btnShowAnswer->text() == kShowAnswer) setAnswerShown(false);
+    else if (btnShowAnswer->text() == kHideAnswer) setAnswerShown(true);
+
+    currentTypeLetters_ = t->GetFieldValByName("SpecialID");
+    correctAnswer_ = t->GetFieldValByName("Answer");
+    const QString letters = currentTypeLetters_.toUpper();
+    QString text = QString::number(currentNumber_) + QStringLiteral(". ") + t->GetFieldValByName("Question") +
+                   QStringLiteral("\r\r");
+    if (!letters.contains('E'))
+        text += QStringLiteral("A. ") + t->GetFieldValByName("OptionA") + QStringLiteral("\rB. ") +
+                t->GetFieldValByName("OptionB") + QStringLiteral("\rC. ") + t->GetFieldValByName("OptionC") +
+                QStringLiteral("\rD. ") + t->GetFieldValByName("OptionD");
+    QString shown = text;
+    lblQuestion->setText(shown.replace('\r', '\n'));
+    lblQuestion->setProperty("rawText", text);
+
+    QString caption = QStringLiteral("【章节: ") + t->GetFieldValByName("Title") + QStringLiteral("】");
+    const QString wrongTimes = t->GetFieldValByName("WrongTimes");
+    if (wrongTimes != "0" && !wrongTimes.trimmed().isEmpty())
+        caption += QStringLiteral("   【本题已做错 ") + wrongTimes + QStringLiteral(" 次】");
+    gbAnswerArea->setTitle(caption);
+
+    if (letters.contains('C')) for (QPushButton *b : {btnA, btnB, btnC, btnD}) b->show();
+    if (letters.contains('D')) for (QPushButton *b : {btnA, btnB, btnC, btnD, sbtnSelectedOK}) b->show();
+    if (letters.contains('E')) for (QPushButton *b : {btnRight, btnWrong}) b->show();
+
+    const QString pic = t->GetFieldValByName("PicName").toUpper();
+    std::optional<QByteArray> bytes;
+    if (pic.contains("JPG") || pic.contains("GIF")) bytes = t->FieldBlob(t->GetFieldIndex("Pic"));
+    if (pic.contains("JPG") && bytes) {
+        imgTest->showJpeg(*bytes);
+        imgTest->setStretch(true);
+    } else if (pic.contains("GIF") && bytes) {
+        imgTest->showGif(*bytes);
+    } else {
+        imgTest->clearPicture();
+    }
+
+    lblAnswer->setText(correctAnswer_);
+    lblUserAnswer->setText(recordedAnswer_);
+    if (!recordedAnswer_.isEmpty()) (recordedAnswer_ != correctAnswer_ ? imgWrong : imgRight)->show();
+
+    memAnalysis->clear();
+    memAnalysis->append(QStringLiteral("【考题分析】"));
+    memAnalysis->append(t->GetFieldValByName("Analysis"));
+
+    const QString isWrong = t->GetFieldValByName("isWrong").trimmed();
+    btnSetWrong->setEnabled(isWrong.isEmpty() || isWrong == "0");
+}
+
+void TFrmMain::btnShowAnswerClick() {
+    const bool show = btnShowAnswer->text() == kShowAnswer;
+    setAnswerShown(show);
+    btnShowAnswer->setText(show ? kHideAnswer : kShowAnswer);
+}
+
+void TFrmMain::btnNextClick() {
+    btnShowAnswer->setText(kShowAnswer);
+    setAnswerShown(false);
+    StepQuestion(Direction::Forward);
+}
+
+void TFrmMain::btnPreClick() {
+    btnShowAnswer->setText(kShowAnswer);
+    setAnswerShown(false);
+    StepQuestion(Direction::Back);
+}
+
+void TFrmMain::cbAutoNextChange() {
+    const int k = cbAutoNext->currentIndex();
+    if (k <= 0) {
+        tmAutoNext->stop();
+        lblAutoNext->hide();
+        return;
+    }
+    lblAutoNext->setText(QString::number(k + 2));
+    lblAutoNext->show();
+    tmAutoNext->start(1000);
+}
+
+void TFrmMain::tmAutoNextTimer() {
+    if (loading_) return;
+    const int t = lblAutoNext->text().toInt();
+    lblAutoNext->setText(QString::number(t - 1));
+    if (t == 0) {
+        StepQuestion(Direction::Forward);
+        lblAutoNext->setText(QString::number(cbAutoNext->currentIndex() + 2));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answering and grading
+
+void TFrmMain::AnswerQuestion(const QString &input) {
+    if (loading_) return;
+    SaveProgress();
+    const Grading::Type type = Grading::TypeOf(currentTypeLetters_);
+    lblUserAnswer->setText(Grading::AnswerAfter(type, lblUserAnswer->text(), input));
+    if (!Grading::IsGraded(type, input)) return;
+
+    const bool right = lblUserAnswer->text() == lblAnswer->text();
+    imgRight->setVisible(right);
+    imgWrong->setVisible(!right);
+    QString state;
+    if (right) {
+        state = QStringLiteral("【1】");
+        setAnswerShown(false);
+        btnShowAnswer->setText(kShowAnswer);
+        if (autoRemoveCorrect_) RunStatement(Statements::UnmarkWrong(currentId_, currentTable_));
+    } else {
+        state = QStringLiteral("【0】");
+        const bool answer = ckbAutoAnswer->isChecked();
+        lblAnswer->setVisible(answer);
+        lblAnswerCaption->setVisible(answer);
+        btnShowAnswer->setText(answer ? kHideAnswer : kShowAnswer);
+        const bool analysis = ckbAutoAnalysis->isChecked();
+        memAnalysis->setVisible(analysis);
+        btnShowAnswer->setText(analysis ? kHideAnswer : kShowAnswer);
+        btnSetWrong->setEnabled(false);
+        RunStatement(Statements::MarkWrong(currentId_, currentTable_));
+        RunStatement(Statements::AddWrongTime(currentId_, currentTable_));
+    }
+    if (cbSound->currentIndex() != 0) player_->play(FeedbackSoundName(cbSound->currentIndex(), right));
+
+    if (!currentCellText_.isEmpty()) {
+        sg_.setText(currentColumn_, currentRow_,
+                    SheetCell::Graded(currentCellText_, recordedAnswer_, lblUserAnswer->text(), recordedState_,
+                                      state.mid(1, state.size() - 2)));
+    }
+    if (right && ckbAutoNext->isChecked()) StepQuestion(Direction::Forward);
+    ReadSheetCell(currentColumn_, currentRow_);
+    sgUp->viewport()->update();
+}
+
+void TFrmMain::btnSetWrongClick() {
+    RunStatement(Statements::MarkWrong(currentId_, currentTable_));
+    btnSetWrong->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture area: move, resize, enlarge
+
+Qt::CursorShape TFrmMain::PictureZoneCursor(QPoint pos, QSize area) {
+    const int x = pos.x(), y = pos.y(), w = area.width(), h = area.height();
+    if (x < 4 && y < 4) return Qt::SizeFDiagCursor;
+    if (w - x < 4 && h - y < 4) return Qt::SizeFDiagCursor;
+    if (w - x < 4 && y < 4) return Qt::SizeBDiagCursor;
+    if (x < 4 && h - y < 4) return Qt::SizeBDiagCursor;
+    if (y < 4 || h - y < 4) return Qt::SizeVerCursor;
+    if (x < 4 || w - x < 4) return Qt::SizeHorCursor;
+    return Qt::SizeAllCursor;
+}
+
+void TFrmMain::imgTestMouseDown(QPoint pos) {
+    pictureDrag_.pressed = true;
+    pictureDrag_.x = pos.x();
+    pictureDrag_.y = pos.y();
+}
+
+void TFrmMain::imgTestMouseMove(QPoint pos) {
+    const Qt::CursorShape cursor = PictureZoneCursor(pos, imgTest->size());
+    imgTest->setCursor(cursor);
+    if (!pictureDrag_.pressed) return;
+    if (cursor == Qt::SizeAllCursor) {
+        imgTest->move(imgTest->x() + pos.x() - pictureDrag_.x, imgTest->y() + pos.y() - pictureDrag_.y);
+        return;
+    }
+    const int w = qMin(qMax(pos.x(), 10), frameGeometry().width() - imgTest->x());
+    const int h = qMin(qMax(pos.y(), 10), frameGeometry().height() - imgTest->y());
+    imgTest->resize(w, h);
+}
+
+void TFrmMain::imgTestMouseUp() { pictureDrag_.pressed = false; }
+
+void TFrmMain::imgTestClick() { ctx_->FrmBigPic->ShowBigPicture(*imgTest, 0, 30); }

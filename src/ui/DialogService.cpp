@@ -1,0 +1,60 @@
+#include "DialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "SqliteHelper.h"
+
+namespace {
+std::unique_ptr<DialogService> &current() {
+    static std::unique_ptr<DialogService> service = std::make_unique<QtDialogService>();
+    return service;
+}
+
+QString appTitle() {
+    const QString t = QApplication::applicationDisplayName();
+    return t.isEmpty() ? QStringLiteral("明途驾考") : t;
+}
+}  // namespace
+
+DialogService &Dialogs() { return *current(); }
+
+void SetDialogService(std::unique_ptr<DialogService> service) {
+    current() = service ? std::move(service) : std::make_unique<QtDialogService>();
+    // Statement errors of the bank are reported as plain message boxes.
+    SetStatementErrorHandler([](const QString &text) { Dialogs().message(QApplication::activeWindow(), text); });
+}
+
+void QtDialogService::message(QWidget *parent, const QString &text) {
+    QMessageBox::information(parent, appTitle(), text, QMessageBox::Ok);
+}
+
+bool QtDialogService::confirm(QWidget *parent, const QString &text) {
+    return QMessageBox::question(parent, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtDialogService::input(QWidget *parent, const QString &title, const QString &prompt, QString &value) {
+    bool ok = false;
+    const QString v = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+    if (ok) value = v;
+    return ok;
+}
+
+QString QtDialogService::openFile(QWidget *parent, const QString &title, const QString &filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString QtDialogService::chooseFolder(QWidget *parent, const QString &title) {
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+ScopedScriptedDialogs::ScopedScriptedDialogs() {
+    auto s = std::make_unique<ScriptedDialogService>();
+    service_ = s.get();
+    SetDialogService(std::move(s));
+}
+
+ScopedScriptedDialogs::~ScopedScriptedDialogs() { SetDialogService(nullptr); }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+// Every message box, confirmation, input box and file dialog of the program goes through the
+// current dialog service. The program installs the one that shows Qt dialogs; tests install a
+// scripted one.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // A plain message with an OK button.
+    virtual void message(QWidget *parent, const QString &text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A one-line input; false when cancelled.
+    virtual bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) = 0;
+    // A file to open; empty when cancelled.
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // A folder; empty when cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &title) = 0;
+};
+
+DialogService &Dialogs();
+void SetDialogService(std::unique_ptr<DialogService> service);
+
+// The dialog service of the running program: Qt's standard dialogs.
+class QtDialogService : public DialogService {
+public:
+    void message(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &text) override;
+    bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) override;
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString chooseFolder(QWidget *parent, const QString &title) override;
+};
+
+// For tests: records what was asked and answers from queues (confirmations default to Yes,
+// inputs and files to cancelled).
+class ScriptedDialogService : public DialogService {
+public:
+    QStringList messages;       // texts of message boxes, in order
+    QStringList confirmations;  // texts of questions, in order
+    QList<bool> confirmAnswers;
+    QStringList inputAnswers;
+    QStringList fileAnswers;
+
+    void message(QWidget *, const QString &text) override { messages << text; }
+    bool confirm(QWidget *, const QString &text) override {
+        confirmations << text;
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool input(QWidget *, const QString &, const QString &, QString &value) override {
+        if (inputAnswers.isEmpty()) return false;
+        value = inputAnswers.takeFirst();
+        return true;
+    }
+    QString openFile(QWidget *, const QString &, const QString &) override {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(QWidget *, const QString &) override {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+};
+
+// Installs a scripted service for the lifetime of the object and gives access to it.
+class ScopedScriptedDialogs {
+public:
+    ScopedScriptedDialogs();
+    ~ScopedScriptedDialogs();
+    ScriptedDialogService *operator->() { return service_; }
+    ScriptedDialogService &operator*() { return *service_; }
+
+private:
+    ScriptedDialogService *service_;
+};

@@ -1,0 +1,46 @@
+#include "FormBase.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "Guard.h"
+
+TFormBase::TFormBase(AppContext *ctx, QWidget *parent, const QString &objectName,
+                     const QString &caption, Border border)
+    : QWidget(parent), ctx_(ctx) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (border) {
+        case Border::FixedCloseOnly: flags |= Qt::WindowCloseButtonHint; break;
+        case Border::Sizeable: flags |= Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint; break;
+        case Border::FixedNoIcons: break;
+        case Border::FixedCloseMinimize: flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint; break;
+    }
+    setWindowFlags(flags);
+}
+
+void TFormBase::centerOnScreen() {
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size().isValid() ? frameGeometry().size() : size();
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void TFormBase::showAndRaise() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormBase::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) Guarded(this, [this] { FormShow(); });
+}

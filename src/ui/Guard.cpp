@@ -1,0 +1,16 @@
+#include "Guard.h"
+
+#include <exception>
+
+#include "DialogService.h"
+#include "SqliteException.h"
+
+void Guarded(QWidget *parent, const std::function<void()> &action) {
+    try {
+        action();
+    } catch (const ESQLiteException &e) {
+        Dialogs().message(parent, e.message());
+    } catch (const std::exception &e) {
+        Dialogs().message(parent, QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Runs one user action. An error raised inside it (a bank error, a failed conversion) ends the
+// action and is shown in a message box; the windows stay usable. Every event handler body runs
+// inside it, since errors must not unwind through Qt's own frames.
+void Guarded(QWidget *parent, const std::function<void()> &action);

@@ -1,0 +1,80 @@
+#include "SheetGrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class SheetDelegate : public QStyledItemDelegate {
+public:
+    explicit SheetDelegate(TSheetGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QColor fill = grid_->colourFunction() ? grid_->colourFunction()(index.column(), index.row()) : QColor();
+        const bool current = grid_->currentRow() == index.row() && grid_->currentColumn() == index.column();
+        QColor text = Qt::white;
+        if (!fill.isValid()) {
+            fill = current ? option.palette.highlight().color() : option.palette.base().color();
+            text = current ? option.palette.highlightedText().color() : option.palette.text().color();
+        }
+        QRect r = option.rect;
+        r.setLeft(r.left() - grid_->fillWiden());
+        p->save();
+        p->fillRect(r, fill);
+        if (current && fill != option.palette.highlight().color()) {
+            p->setPen(QPen(Qt::yellow, 2));
+            p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(13);
+        p->setFont(f);
+        p->setPen(text);
+        p->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
+        p->restore();
+    }
+
+private:
+    TSheetGrid *grid_;
+};
+
+}  // namespace
+
+QColor TSheetGrid::MarkColour(SheetCell::Mark m, QColor unmarked) {
+    switch (m) {
+        case SheetCell::Mark::Right: return QColor(0, 128, 0);
+        case SheetCell::Mark::Wrong: return QColor(255, 0, 0);
+        case SheetCell::Mark::None: break;
+    }
+    return unmarked;
+}
+
+TSheetGrid::TSheetGrid(int columns, int rowHeight, QWidget *parent) : QTableWidget(1, columns, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setItemDelegate(new SheetDelegate(this));
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TSheetGrid::resetCells(int rows) {
+    clearContents();
+    setRowCount(rows);
+}
+
+QString TSheetGrid::cellText(int column, int row) const {
+    const QTableWidgetItem *it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void TSheetGrid::setCellText(int column, int row, const QString &text) {
+    if (QTableWidgetItem *it = item(row, column)) it->setText(text);
+    else setItem(row, column, new QTableWidgetItem(text));
+}
