@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "AboutFrm.h"
 #include "AppContext.h"
 #include "BankKind.h"
 #include "BigPicFrm.h"
@@ -110,6 +111,8 @@ void TFrmMain::buildUi() {
     btnOpenDataManager = makeButton(sFrameBar1, "btnOpenDataManager", QStringLiteral("打开数据管理中心"));
     btnOpenDataManager->hide();
     sFrameBar1->addFooter(btnOpenDataManager);
+    btnAbout = makeButton(sFrameBar1, "btnAbout", QStringLiteral("关于明途驾考"), QStringLiteral("软件信息"));
+    sFrameBar1->addFooter(btnAbout);
     h->addWidget(sFrameBar1);
 
     gbQuestion = new QGroupBox(QStringLiteral("人生感悟"), central);
@@ -305,6 +308,7 @@ void TFrmMain::buildUi() {
     on(btnPre, &QPushButton::clicked, &TFrmMain::btnPreClick);
     on(btnSetWrong, &QPushButton::clicked, &TFrmMain::btnSetWrongClick);
     on(btnOpenDataManager, &QPushButton::clicked, &TFrmMain::btnOpenDataManagerClick);
+    on(btnAbout, &QPushButton::clicked, &TFrmMain::btnAboutClick);
     on(cbAutoNext, &QComboBox::activated, &TFrmMain::cbAutoNextChange);
     on(tmAutoNext, &QTimer::timeout, &TFrmMain::tmAutoNextTimer);
     on(tmClearMemory, &QTimer::timeout, &TFrmMain::tmClearMemoryTimer);
@@ -425,6 +429,8 @@ void TFrmMain::btnOpenDataManagerClick() {
     auto *w = ctx_->FrmDataManager;
     w->showAndRaise();
 }
+
+void TFrmMain::btnAboutClick() { ctx_->FrmAbout->showAndRaise(); }
 
 void TFrmMain::tmClearMemoryTimer() {
     if (--memoryTrimCounter_ > 0) return;

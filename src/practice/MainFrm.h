@@ -66,6 +66,7 @@ public:
     // --- Controls (object names as member names) ---
     TNavBar *sFrameBar1 = nullptr;
     QPushButton *btnOpenDataManager = nullptr;
+    QPushButton *btnAbout = nullptr;  // opens the information window
     QGroupBox *gbQuestion = nullptr;
     QLabel *lblQuestion = nullptr;
     TPictureArea *imgTest = nullptr;
@@ -108,6 +109,7 @@ public:
     void cbSoundChange();
     void cbFontSizeChange();
     void btnOpenDataManagerClick();
+    void btnAboutClick();
     void sgUpSelectCell(int column, int row);
     void sgSelectCell(int column, int row);
     void imgTestMouseDown(QPoint pos);

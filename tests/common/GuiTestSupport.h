@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "AppContext.h"
+#include "DialogService.h"
+#include "Sounds.h"
+#include "TestBank.h"
+
+class TFrmMain;
+
+// Records the feedback sounds instead of playing them.
+class RecordingPlayer : public FeedbackPlayer {
+public:
+    explicit RecordingPlayer(QStringList *played) : played_(played) {}
+    void play(const QString &name) override { *played_ << name; }
+
+private:
+    QStringList *played_;
+};
+
+// The whole program on a fixture bank: a temporary working directory with the bank (and an
+// optional settings file), scripted dialogs, recorded sounds, and the eighteen windows.
+// start() shows the main window, which runs its start-up.
+class TestApp {
+public:
+    explicit TestApp(const QString &fixture = QStringLiteral("small"), const QString &settings = QString());
+    explicit TestApp(const banksource::Sources &sources, const QString &settings = QString());
+    ~TestApp();
+
+    // Shows the main window (start-up: skin, bank kind, default set) and waits until it is shown.
+    void start();
+
+    BankDir bank;
+    ScopedScriptedDialogs dialogs;
+    QStringList played;
+    std::unique_ptr<AppContext> ctx;
+    TFrmMain *main() const;
+
+    // A child of any window by object name (the windows are searched in creation order).
+    template <typename T>
+    T *find(const QString &window, const QString &name) const;
+
+private:
+    void create(const QString &settings);
+};
+
+QWidget *FindWindow(const AppContext &ctx, const QString &objectName);
+
+template <typename T>
+T *TestApp::find(const QString &window, const QString &name) const {
+    QWidget *w = FindWindow(*ctx, window);
+    return w ? w->template findChild<T *>(name) : nullptr;
+}
