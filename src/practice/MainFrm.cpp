@@ -486,7 +486,8 @@ void TFrmMain::ApplyBankKind() {
     const QString table = BankKind::Table(bankKind_);
     if (!table.isEmpty()) currentTable_ = table;
     auto t = RunSelection(Statements::CarCounter(bankKind_));
-    gbQuestion->setTitle(PracticeCaptionText::Compose(t->GetFieldValByName("Title"), t->GetFieldValByName("Counter")));
+    const QString title = t->GetFieldValByName("Title");
+    gbQuestion->setTitle(PracticeCaptionText::Compose(title, t->GetFieldValByName("Counter")));
 }
 
 void TFrmMain::SetModeLabel(const QString &label) {
@@ -746,7 +747,8 @@ void TFrmMain::AnswerQuestion(const QString &input) {
         RunStatement(Statements::MarkWrong(currentId_, currentTable_));
         RunStatement(Statements::AddWrongTime(currentId_, currentTable_));
     }
-    if (cbSound->currentIndex() != 0) player_->play(FeedbackSoundName(cbSound->currentIndex(), right));
+    const QString sound = FeedbackSoundName(cbSound->currentIndex(), right);
+    if (!sound.isEmpty()) player_->play(sound);
 
     if (!currentCellText_.isEmpty()) {
         sg_.setText(currentColumn_, currentRow_,

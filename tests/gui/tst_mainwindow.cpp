@@ -1,16 +1,500 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
+#include "BankKind.h"
+#include "BigPicFrm.h"
 #include "GuiTestSupport.h"
+#include "IniHelper.h"
 #include "MainFrm.h"
+#include "NavBar.h"
+#include "NavPage.h"
+#include "PictureArea.h"
+#include "SheetGrid.h"
+#include "Skins.h"
+#include "SqliteException.h"
+#include "SqliteHelper.h"
+
+namespace {
+const QString S = SettingsKey::Section;
+
+QString cell(int n, const QString &id, const QString &answer, const QString &state,
+             const QString &table = "tb_Test_Km1") {
+    return SheetCell::Text(n, id, answer, state, table);
+}
+
+QString field(const QString &table, int id, const QString &column) {
+    return RunSelection(QString(" select %1 from %2 where id = %3 ").arg(column, table).arg(id))->GetFields(0);
+}
+
+QString questionText(TFrmMain *m) { return m->lblQuestion->text(); }
+}  // namespace
 
 class TstMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void startsOnDefaultBank() {
+    void firstStartUsesDefaults() {
         TestApp app;
         app.start();
-        QCOMPARE(app.main()->PracticeCaption(), QString("小车类（科目一）题库，共7题「01.顺序练习」"));
-        QCOMPARE(app.main()->SetSize(), 7);
+        TFrmMain *m = app.main();
+        QCOMPARE(m->windowTitle(), QString("明途驾考（2014全国通用版）V21.9"));
+        QCOMPARE(m->PracticeCaption(), QString("小车类（科目一）题库，共7题「01.顺序练习」"));
+        QCOMPARE(m->SetSize(), 7);
+        QVERIFY(m->ckbAutoNext->isChecked() && m->ckbAutoAnswer->isChecked() && m->ckbAutoAnalysis->isChecked());
+        QCOMPARE(m->cbSound->currentText(), QString("童声"));
+        QCOMPARE(m->cbFontSize->currentText(), QString("10 px"));
+        QCOMPARE(m->lblQuestion->font().pointSize(), 10);
+        QVERIFY(!m->btnOpenDataManager->isVisible());
+        QVERIFY(app.dialogs->confirmations.isEmpty());
+        QVERIFY(questionText(m).startsWith("1. 机动车驾驶人初次申领驾驶证后的实习期是多长？\n\nA. 6个月\nB. 12个月"));
+        QCOMPARE(m->gbAnswerArea->title(), QString("【章节: 一.道路交通安全法律、法规和规章】"));
+        QCOMPARE(Skins::ActiveName(), QString("TheFrog (internal)"));
+    }
+
+    void optionsComeFromSettings() {
+        TestApp app(QStringLiteral("small"),
+                    "[RoadQuiz]\nAutoNext=yes\nAutoAnswer=0\nAutoAnalysis=1\nSound=3\nFontSize=0\nWho=kray\nSkin=11\n");
+        app.start();
+        TFrmMain *m = app.main();
+        QVERIFY(!m->ckbAutoNext->isChecked());  // only "1" counts as set
+        QVERIFY(!m->ckbAutoAnswer->isChecked());
+        QVERIFY(m->ckbAutoAnalysis->isChecked());
+        QCOMPARE(m->cbSound->currentText(), QString("粤语"));
+        QCOMPARE(m->cbFontSize->currentText(), QString("字体大小"));
+        QVERIFY(m->btnOpenDataManager->isVisible());  // the access code, whatever its case
+        QCOMPARE(Skins::ActiveName(), QString("TheFrog (internal)"));  // 11 is no skin
+
+        m->ckbAutoNext->click();
+        QCOMPARE(ReadText(S, "AutoNext", ""), QString("1"));
+        m->cbFontSize->setCurrentIndex(11);
+        m->cbFontSizeChange();
+        QCOMPARE(ReadInteger(S, "FontSize", -1), 11);
+        QCOMPARE(m->lblQuestion->font().pointSize(), 20);
+    }
+
+    // A stored font size outside the list keeps the designed font and reports nothing.
+    void unknownFontSizeIsIgnored() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nFontSize=40\nSound=9\nWho=other\n");
+        const int designed = app.main()->lblQuestion->font().pointSize();
+        app.start();
+        QCOMPARE(app.main()->cbFontSize->currentIndex(), -1);
+        QCOMPARE(app.main()->cbSound->currentIndex(), -1);
+        QCOMPARE(app.main()->lblQuestion->font().pointSize(), designed);
+        QVERIFY(app.dialogs->messages.isEmpty());
+        QVERIFY(!app.main()->btnOpenDataManager->isVisible());
+        app.main()->btnA->click();  // no voice selected: nothing is played
+        QVERIFY(app.played.isEmpty());
+    }
+
+    void sheetCellsAndColours() {
+        TestApp app(SyntheticSources({45}, {}));
+        app.start();
+        TFrmMain *m = app.main();
+        const AnswerSheet &sheet = m->Sheet();
+        QCOMPARE(sheet.rows(), 3);
+        QCOMPARE(m->sgUp->rowCount(), 3);
+        QCOMPARE(sheet.text(4, 2), cell(45, "45", "", "-1"));
+        QCOMPARE(m->sgUp->cellText(4, 2), QString("45"));
+        QCOMPARE(sheet.text(5, 2), QString());
+        QCOMPARE(sheet.text(6, 0), QString("7") + QString(28, ' ') + "{7}[]【-1】《tb_Test_Km1》");
+        const auto colour = m->sgUp->colourFunction();
+        QCOMPARE(colour(0, 0), QColor(0, 128, 128));
+        QCOMPARE(colour(10, 2), QColor(0, 128, 128));  // empty cells too
+    }
+
+    void answeringSingleChoice() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->ckbAutoNext->setChecked(false);
+        m->ckbAutoAnswer->setChecked(true);
+        m->ckbAutoAnalysis->setChecked(false);
+        QTest::mouseClick(m->btnA, Qt::LeftButton);  // answer is B
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "A", "0"));
+        QCOMPARE(m->lblUserAnswer->text(), QString("A"));
+        QVERIFY(m->imgWrong->isVisible() && !m->imgRight->isVisible());
+        QVERIFY(m->lblAnswer->isVisible() && !m->memAnalysis->isVisible());
+        QCOMPARE(m->btnShowAnswer->text(), QString("显答案分析"));  // the analysis choice decides
+        QVERIFY(!m->btnSetWrong->isEnabled());
+        QCOMPARE(field("tb_Test_Km1", 1, "isWrong"), QString("1"));
+        QCOMPARE(field("tb_Test_Km1", 1, "WrongTimes"), QString("1"));
+        QCOMPARE(m->sgUp->colourFunction()(0, 0), QColor(255, 0, 0));
+        QCOMPARE(app.played, QStringList{"Child_Wrong"});
+
+        QTest::mouseClick(m->btnB, Qt::LeftButton);
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "B", "1"));
+        QVERIFY(m->imgRight->isVisible() && !m->imgWrong->isVisible());
+        QVERIFY(!m->lblAnswer->isVisible());
+        QCOMPARE(field("tb_Test_Km1", 1, "isWrong"), QString("1"));  // stays in the book
+        QCOMPARE(field("tb_Test_Km1", 1, "WrongTimes"), QString("1"));
+        QCOMPARE(m->sgUp->colourFunction()(0, 0), QColor(0, 128, 0));
+        QCOMPARE(app.played.last(), QString("Child_Right"));
+
+        // Shown again, the question carries its record and error count.
+        m->GoToQuestion(2);
+        m->GoToQuestion(1);
+        QCOMPARE(m->lblUserAnswer->text(), QString("B"));
+        QVERIFY(m->imgRight->isVisible());
+        QCOMPARE(m->gbAnswerArea->title(), QString("【章节: 一.道路交通安全法律、法规和规章】   【本题已做错 1 次】"));
+        QVERIFY(!m->btnSetWrong->isEnabled());
+    }
+
+    void wrongAnswerWithAnalysisShowsBoth() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->cbSound->setCurrentIndex(0);
+        m->btnC->click();
+        QVERIFY(m->lblAnswer->isVisible() && m->memAnalysis->isVisible());
+        QCOMPARE(m->btnShowAnswer->text(), QString("隐答案分析"));
+        QCOMPARE(m->memAnalysis->toPlainText(), QString("【考题分析】\n初次申领机动车驾驶证后的12个月为实习期。"));
+        QVERIFY(app.played.isEmpty());  // "语音" is silent
+        m->btnNext->click();
+        QCOMPARE(m->btnShowAnswer->text(), QString("显答案分析"));
+        QVERIFY(!m->memAnalysis->isVisible());
+    }
+
+    void trueFalseAndAutoRemove() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->ckbAutoNext->setChecked(false);
+        m->GoToQuestion(3);  // 错, with a picture; carries both sets of letters? no: BEO
+        QVERIFY(m->btnRight->isVisible() && m->btnWrong->isVisible() && !m->btnA->isVisible());
+        QVERIFY(!questionText(m).contains("A. "));
+        QVERIFY(m->imgTest->hasPicture());
+        m->btnRight->click();
+        QCOMPARE(m->Sheet().text(2, 0), cell(3, "3", "对", "0"));
+        QCOMPARE(field("tb_Test_Km1", 3, "isWrong"), QString("1"));
+        QCOMPARE(field("tb_Test_Km1", 3, "WrongTimes"), QString("1"));
+        m->btnRight->click();  // every wrong answer counts again
+        QCOMPARE(field("tb_Test_Km1", 3, "WrongTimes"), QString("2"));
+        m->SetAutoRemoveCorrect();
+        m->btnWrong->click();
+        QCOMPARE(m->Sheet().text(2, 0), cell(3, "3", "错", "1"));
+        QCOMPARE(field("tb_Test_Km1", 3, "isWrong"), QString("0"));
+        QVERIFY(m->AutoRemoveCorrect());
+    }
+
+    void multipleChoiceToggles() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        WriteText(S, "Car", "5");
+        m->ApplyBankKind();
+        m->LoadQuestionSet(QString());
+        QCOMPARE(m->CurrentTable(), QString("tb_Test_Km4"));
+        QVERIFY(m->sbtnSelectedOK->isVisible() && m->btnD->isVisible());
+        m->btnD->click();
+        QCOMPARE(m->lblUserAnswer->text(), QString("D"));
+        m->btnB->click();
+        QCOMPARE(m->lblUserAnswer->text(), QString("BD"));
+        m->btnD->click();
+        m->btnA->click();
+        QCOMPARE(m->lblUserAnswer->text(), QString("AB"));
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "", "-1", "tb_Test_Km4"));  // letters only toggle
+        QCOMPARE(field("tb_Test_Km4", 1, "WrongTimes"), QString("0"));
+        m->ckbAutoNext->setChecked(false);
+        m->sbtnSelectedOK->click();
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "AB", "1", "tb_Test_Km4"));
+        QVERIFY(m->imgRight->isVisible());
+    }
+
+    void autoNextWrapsAndSteps() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->GoToQuestion(7);  // 对
+        m->btnRight->click();
+        QCOMPARE(m->CurrentNumber(), 1);  // right answer on the last question moves to the first
+        m->btnPre->click();
+        QCOMPARE(m->CurrentNumber(), 1);
+        m->GoToQuestion(7);
+        m->btnNext->click();
+        QCOMPARE(m->CurrentNumber(), 1);
+        m->btnNext->click();
+        QCOMPARE(m->CurrentNumber(), 2);
+        QVERIFY(questionText(m).startsWith("2. "));
+    }
+
+    void resumeOffer_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("yes") << true << 5 << "5";
+        QTest::newRow("no") << false << 1 << "0";
+    }
+    void resumeOffer() {
+        QFETCH(bool, answer);
+        QFETCH(int, expected);
+        QFETCH(QString, stored);
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nCar=2\nLastTestIDcar2=5\n");
+        app.dialogs->confirmAnswers << answer;
+        app.start();
+        QCOMPARE(app.dialogs->confirmations,
+                 QStringList{"当前题库：客车类（科目一）\r上次进度：顺序练习到第 5 题，是否继续上次的学习？"});
+        QCOMPARE(app.main()->CurrentNumber(), expected);
+        QCOMPARE(ReadText(S, "LastTestIDcar2", ""), stored);
+        // Every answer in sequential practice stores the position under the stored bank kind.
+        app.main()->GoToQuestion(4);
+        app.main()->btnA->click();
+        QCOMPARE(ReadText(S, "LastTestIDcar2", ""), QString("4"));
+    }
+
+    // A position past the end of the set (the bank changed) is not offered.
+    void resumePastTheEndStartsAtOne() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nLastTestIDcar1=45\n");
+        app.start();
+        QVERIFY(app.dialogs->confirmations.isEmpty());
+        QVERIFY(app.dialogs->messages.isEmpty());
+        QCOMPARE(app.main()->CurrentNumber(), 1);
+    }
+
+    void progressOnlyInSequentialPractice() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nCar=abc\n");
+        app.start();
+        TFrmMain *m = app.main();
+        m->btnA->click();
+        QCOMPARE(ReadText(S, "LastTestIDcarabc", ""), QString("1"));  // the key follows the stored text
+        m->SetModeLabel("「03.章节练习／顺序练习」");
+        m->GoToQuestion(2);
+        m->btnRight->click();
+        QCOMPARE(ReadText(S, "LastTestIDcarabc", ""), QString("1"));
+    }
+
+    void modeLabels_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no label") << "T共1000题" << "「03.章节练习／顺序练习」" << "T共1000题「03.章节练习／顺序练习」";
+        QTest::newRow("replace") << "T共1000题「03.章节练习／顺序练习」" << "「05.错题练习／随机练习」" << "T共1000题「05.错题练习／随机练习」";
+        QTest::newRow("closing first") << "」T共1题「" << "「x」" << "」T共1题「「x」";
+    }
+    void modeLabels() {
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        TestApp app;
+        app.main()->gbQuestion->setTitle(caption);
+        app.main()->SetModeLabel(label);
+        QCOMPARE(app.main()->PracticeCaption(), expected);
+    }
+
+    void studyModeCountsDown() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->cbAutoNext->setCurrentIndex(1);
+        QCOMPARE(m->cbAutoNext->currentText(), QString("3  秒跳转"));
+        m->cbAutoNextChange();
+        QVERIFY(m->lblAutoNext->isVisible());
+        QCOMPARE(m->lblAutoNext->text(), QString("3"));
+        QVERIFY(m->tmAutoNext->isActive());
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            m->tmAutoNextTimer();
+            seen << m->lblAutoNext->text();
+        }
+        QCOMPARE(seen, QStringList({"2", "1", "0"}));
+        QCOMPARE(m->CurrentNumber(), 1);
+        m->tmAutoNextTimer();
+        QCOMPARE(m->CurrentNumber(), 2);
+        QCOMPARE(m->lblAutoNext->text(), QString("3"));
+        m->cbAutoNext->setCurrentIndex(0);
+        m->cbAutoNextChange();
+        QVERIFY(!m->tmAutoNext->isActive() && !m->lblAutoNext->isVisible());
+    }
+
+    // Timer ticks and clicks that arrive while a set is laid out leave the new sheet intact.
+    void eventsDuringLoadDoNotBreakTheSheet() {
+        TestApp app(SyntheticSources({400, 300, 200, 100}, {}));
+        app.start();
+        TFrmMain *m = app.main();
+        m->cbAutoNext->setCurrentIndex(1);
+        m->cbAutoNextChange();
+        int fired = 0;
+        QTimer poke;
+        connect(&poke, &QTimer::timeout, m, [&] {
+            ++fired;
+            m->tmAutoNextTimer();
+            m->btnA->click();
+            m->btnRight->click();
+            m->btnNext->click();
+        });
+        poke.start(0);
+        m->LoadQuestionSet(" select id, Answer from tb_Test_Km1 order by id desc ");
+        poke.stop();
+        QVERIFY(fired > 0);
+        QCOMPARE(m->SetSize(), 1000);
+        for (int n = 1; n <= 1000; ++n) {
+            const QString t = m->Sheet().text((n - 1) % 20, (n - 1) / 20);
+            QVERIFY2(t.startsWith(QString::number(n) + QString(28, ' ') + "{" + QString::number(1001 - n) + "}"), qPrintable(t));
+        }
+    }
+
+    void bankKindPageReloads() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nLastTestIDcar3=2\n");
+        app.start();
+        TFrmMain *m = app.main();
+        m->sFrameBar1->setItemOpen(1, true);
+        auto *page = qobject_cast<TNavPage *>(m->sFrameBar1->page(1));
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("TFrameSelectCar"));
+        app.dialogs->confirmAnswers << true;
+        page->clickEntry(2);  // 03.货车类（科目一）
+        QCOMPARE(ReadText(S, "Car", ""), QString("3"));
+        QCOMPARE(m->PracticeCaption(), QString("货车类（科目一）题库，共8题「01.顺序练习」"));
+        QCOMPARE(m->SetSize(), 8);  // chapters 1, 2, 3, 4 and 6
+        QCOMPARE(m->Sheet().text(7, 0), cell(8, "9", "", "-1"));
+        QCOMPARE(m->CurrentNumber(), 2);
+        QCOMPARE(app.dialogs->confirmations.size(), 1);
+    }
+
+    void skinsSwitch() {
+        TestApp app;
+        app.start();
+        app.main()->sFrameBar1->setItemOpen(8, true);
+        auto *page = qobject_cast<TNavPage *>(app.main()->sFrameBar1->page(8));
+        QCOMPARE(page->tv->topLevelItemCount(), 10);
+        const QStringList names = {"TheFrog", "Garnet", "Wood", "UnderWater", "Winter2003",
+                                   "Sapphire", "Vista", "Windows8", "AndroidOS", "Cold"};
+        for (int i = 9; i >= 0; --i) {
+            page->clickEntry(i);
+            QCOMPARE(Skins::ActiveName(), names[i] + " (internal)");
+            QCOMPARE(ReadInteger(S, "Skin", 0), i + 1);
+        }
+        QVERIFY(app.dialogs->messages.isEmpty());
+    }
+
+    void navBarCreatesPagesOnOpening() {
+        TestApp app;
+        app.start();
+        TNavBar *bar = app.main()->sFrameBar1;
+        QCOMPARE(bar->itemCount(), 9);
+        for (int i = 0; i < 9; ++i) QVERIFY(!bar->page(i) && !bar->isItemOpen(i));
+        QTest::mouseClick(bar->itemButton(2), Qt::LeftButton);
+        QVERIFY(bar->page(2) && bar->page(2)->isVisible());
+        QTest::mouseClick(bar->itemButton(2), Qt::LeftButton);
+        QVERIFY(!bar->page(2)->isVisible());
+        QCOMPARE(bar->width(), 185);
+        bar->sFrameBar1DblClick();
+        QCOMPARE(bar->minimumWidth(), 300);
+        bar->sFrameBar1DblClick();
+        QCOMPARE(bar->minimumWidth(), 185);
+    }
+
+    void keyboardAnswersAndMoves() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        m->ckbAutoNext->setChecked(false);
+        m->activateWindow();
+        QTest::keyClick(m, Qt::Key_2);
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "B", "1"));
+        QTest::keyClick(m, Qt::Key_Right);
+        QCOMPARE(m->CurrentNumber(), 2);
+        QTest::keyClick(m, Qt::Key_N);  // 错 on a question whose answer is 对
+        QCOMPARE(m->Sheet().text(1, 0), cell(2, "2", "错", "0"));
+        QTest::keyClick(m, Qt::Key_A);  // no letter buttons on a true/false question
+        QCOMPARE(m->Sheet().text(1, 0), cell(2, "2", "错", "0"));
+        QTest::keyClick(m, Qt::Key_Left);
+        QCOMPARE(m->CurrentNumber(), 1);
+    }
+
+    void pictureZones_data() {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("top-left") << QPoint(2, 2) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top-right") << QPoint(498, 1) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("bottom-right") << QPoint(497, 277) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-left") << QPoint(3, 278) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("top") << QPoint(200, 3) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom") << QPoint(200, 277) << int(Qt::SizeVerCursor);
+        QTest::newRow("right edge") << QPoint(497, 140) << int(Qt::SizeHorCursor);
+        QTest::newRow("inside near right") << QPoint(496, 140) << int(Qt::SizeAllCursor);
+        QTest::newRow("left edge") << QPoint(0, 140) << int(Qt::SizeHorCursor);
+    }
+    void pictureZones() {
+        QFETCH(QPoint, pos);
+        QFETCH(int, cursor);
+        QCOMPARE(int(TFrmMain::PictureZoneCursor(pos, QSize(500, 280))), cursor);
+    }
+
+    void pictureMovesAndResizes() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        TPictureArea *pic = m->imgTest;
+        pic->setGeometry(100, 60, 500, 280);
+        m->imgTestMouseDown(QPoint(2, 150));
+        m->imgTestMouseMove(QPoint(1, 150));
+        QCOMPARE(pic->geometry(), QRect(100, 60, 10, 150));  // the corner follows the pointer
+        m->imgTestMouseMove(QPoint(5000, 5000));
+        QCOMPARE(pic->width(), m->frameGeometry().width() - 100);
+        QCOMPARE(pic->height(), m->frameGeometry().height() - 60);
+        m->imgTestMouseUp();
+        pic->setGeometry(100, 60, 500, 280);
+        m->imgTestMouseDown(QPoint(250, 140));
+        m->imgTestMouseMove(QPoint(260, 100));
+        QCOMPARE(pic->pos(), QPoint(110, 20));
+        m->imgTestMouseUp();
+        m->imgTestMouseMove(QPoint(300, 100));  // released: no move
+        QCOMPARE(pic->pos(), QPoint(110, 20));
+    }
+
+    void bigPictureWindow() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        TFrmBigPic *big = app.ctx->FrmBigPic;
+        m->imgTestClick();  // question 1 has no picture
+        QVERIFY(!big->isVisible());
+        m->GoToQuestion(3);
+        m->imgTestClick();
+        QVERIFY(big->isVisible());
+        QCOMPARE(big->outerSize(), QSize(60, 40 + 30));
+        QVERIFY(big->imgTest->hasPicture());
+        QCOMPARE(TFrmBigPic::FittedGeometry(QSize(1000, 630), QSize(1280, 1024)), QRect(280, 197, 1000, 630));
+        QCOMPARE(TFrmBigPic::FittedGeometry(QSize(2000, 1530), QSize(1280, 1024)), QRect(0, 0, 1280, 1024));
+        m->GoToQuestion(4);  // an animation
+        QVERIFY(m->imgTest->isAnimated());
+    }
+
+    void bankErrorsAreReportedAndWindowStaysUsable() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        QVERIFY(RunStatement(" drop view vb_Chapter_Km1 "));
+        m->btnNext->click();
+        QCOMPARE(app.dialogs->messages.size(), 1);
+        QVERIFY(app.dialogs->messages[0].endsWith("no such table: vb_Chapter_Km1"));
+        const QString before = m->Sheet().text(0, 0);
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, m->LoadQuestionSet(" select nothing from nowhere "));
+        QCOMPARE(m->Sheet().text(0, 0), before);  // the previous sheet stays
+        QCOMPARE(app.dialogs->messages.size(), 1);
+    }
+
+    void unknownBankKindKeepsCaption() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\nCar=7\n");
+        app.start();
+        QCOMPARE(app.dialogs->messages, QStringList{"Field Title Not found. Empty dataset"});
+        QCOMPARE(app.main()->PracticeCaption(), QString("人生感悟"));
+    }
+
+    void memoryTrimEveryTenTicks() {
+        TestApp app;
+        TFrmMain *m = app.main();
+        for (int i = 0; i < 9; ++i) m->tmClearMemoryTimer();
+        QCOMPARE(m->MemoryTrimCounter(), 1);
+        m->tmClearMemoryTimer();
+        QCOMPARE(m->MemoryTrimCounter(), 10);
     }
 };
 
