@@ -1,0 +1,100 @@
+// Checks on the default question bank's sources: what the builder rejects (type letter against
+// answer form, empty options, duplicate texts, pictures) and what the bank must hold to be
+// worth studying (chapter sizes, every category in every bank, full mock papers).
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "BankKind.h"
+#include "BankSource.h"
+#include "TestBank.h"
+
+namespace {
+const banksource::Sources &bank() {
+    static QStringList errors;
+    static const banksource::Sources s = banksource::Read(SourceDir() + "/bank", QString(), errors);
+    if (!errors.isEmpty()) qWarning("%s", qPrintable(errors.join('\n')));
+    return s;
+}
+}  // namespace
+
+class TstContent : public QObject {
+    Q_OBJECT
+private slots:
+    void sourcesAreClean() {
+        QStringList errors;
+        banksource::Read(SourceDir() + "/bank", QString(), errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 20).join('\n')));
+    }
+
+    void chaptersHoldTheirMinimum_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("minimum");
+        const int km1[] = {150, 120, 100, 40, 30, 30};
+        const int km4[] = {30, 50, 30, 25, 40, 30, 15};
+        for (int c = 0; c < 6; ++c) QTest::addRow("km1 ch%d", c + 1) << 1 << c + 1 << km1[c];
+        for (int c = 0; c < 7; ++c) QTest::addRow("km4 ch%d", c + 1) << 4 << c + 1 << km4[c];
+    }
+    void chaptersHoldTheirMinimum() {
+        QFETCH(int, subject);
+        QFETCH(int, chapter);
+        QFETCH(int, minimum);
+        int n = 0;
+        for (const auto &q : bank().questions) n += q.subject == subject && q.chapter == chapter;
+        QVERIFY2(n >= minimum, qPrintable(QString("%1 questions").arg(n)));
+    }
+
+    // Every category box of every bank kind offers practice. Subject 1 has no multiple-choice
+    // questions, as in the real test, so its D box stays empty.
+    void everyCategoryHasQuestions_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("chapters");
+        QTest::addColumn<QChar>("letter");
+        for (QChar l = 'A'; l <= 'R'; l = QChar(l.unicode() + 1)) {
+            for (int kind = 1; kind <= 4 && l != 'D'; ++kind)
+                QTest::addRow("km1 kind %d %c", kind, l.toLatin1()) << 1 << BankKind::KindChapterList(kind) << l;
+            if (l != 'D') QTest::addRow("km1 %c", l.toLatin1()) << 1 << QString("1,2,3,4,5,6") << l;
+            QTest::addRow("km4 %c", l.toLatin1()) << 4 << QString("1,2,3,4,5,6,7") << l;
+        }
+    }
+    void everyCategoryHasQuestions() {
+        QFETCH(int, subject);
+        QFETCH(QString, chapters);
+        QFETCH(QChar, letter);
+        const QStringList in = chapters.split(',');
+        int n = 0;
+        for (const auto &q : bank().questions)
+            n += q.subject == subject && in.contains(QString::number(q.chapter)) && q.special.contains(letter);
+        QVERIFY2(n >= 5, qPrintable(QString("%1 questions").arg(n)));
+    }
+
+    void answersAreBalanced() {
+        QHash<QString, int> letters;
+        int single = 0;
+        for (const auto &q : bank().questions)
+            if (banksource::TypeLetter(q.special) == 'C') {
+                ++letters[q.answer];
+                ++single;
+            }
+        for (const QString &l : {"A", "B", "C", "D"})
+            QVERIFY2(letters[l] * 100 / single >= 15 && letters[l] * 100 / single <= 35,
+                     qPrintable(QString("%1: %2 of %3").arg(l).arg(letters[l]).arg(single)));
+    }
+
+    void picturesAreCatalogued() {
+        QFile f(SourceDir() + "/bank/pictures/catalogue.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList catalogue;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (!line.isEmpty() && !line.startsWith('#')) catalogue << QString::fromUtf8(line.split('\t').first());
+        for (const auto &q : bank().questions)
+            if (!q.picName.isEmpty()) QVERIFY2(catalogue.contains(q.picName), qPrintable(q.file + ": " + q.picName));
+        for (const QString &name : catalogue)
+            QVERIFY2(QFile::exists(SourceDir() + "/bank/pictures/" + name), qPrintable(name));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstContent)
+#include "tst_content.moc"
