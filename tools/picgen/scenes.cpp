@@ -1,0 +1,14 @@
+// Dashboard lights, controls, traffic scenes and animations of the default bank.
+#include "scenes_kit.h"
+
+namespace picgen {
+
+void registerScenes(Registry &bank) {
+    registerDashboard(bank);
+    registerControls(bank);
+    registerTraffic(bank);
+    registerDriverViews(bank);
+    registerAnimations(bank);
+}
+
+}  // namespace picgen
