@@ -132,7 +132,7 @@ void TFrmMain::buildUi() {
     lblQuestion->setMinimumWidth(200);
     top->addWidget(lblQuestion, 1);
     top->addSpacing(kPictureWidth + kPictureRightGap);
-    v->addLayout(top, 1);
+    v->addLayout(top, 2);
 
     imgTest = new TPictureArea(gbQuestion);
     imgTest->setObjectName(QStringLiteral("imgTest"));
@@ -264,7 +264,9 @@ void TFrmMain::buildUi() {
     sgUp = new TSheetGrid(20, 24, sheet);
     sgUp->setObjectName(QStringLiteral("sgUp"));
     sgUp->setFillWiden(4);
-    sgUp->setFixedHeight(24 * 5 + 4);
+    // Five rows at least; on taller screens up to twelve rows share the extra height.
+    sgUp->setMinimumHeight(24 * 5 + 4);
+    sgUp->setMaximumHeight(24 * 12 + 4);
     sgUp->setColourFunction([this](int c, int r) {
         return TSheetGrid::MarkColour(SheetCell::PracticeMark(sg_.text(c, r)), QColor(0, 128, 128));
     });
@@ -272,11 +274,12 @@ void TFrmMain::buildUi() {
     memAnalysis->setObjectName(QStringLiteral("memAnalysis"));
     memAnalysis->setReadOnly(true);
     memAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memAnalysis->setFixedHeight(24 * 5 + 4);
+    memAnalysis->setMinimumHeight(24 * 5 + 4);
+    memAnalysis->setMaximumHeight(24 * 12 + 4);
     memAnalysis->hide();
     sheetLayout->addWidget(sgUp, 0, 0);
     sheetLayout->addWidget(memAnalysis, 0, 0);
-    v->addWidget(sheet);
+    v->addWidget(sheet, 1);
     setCentralWidget(central);
     imgTest->raise();
 
