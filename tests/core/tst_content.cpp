@@ -8,6 +8,8 @@
 
 #include "BankKind.h"
 #include "BankSource.h"
+#include "Secrets.h"
+#include "SqliteHelper.h"
 #include "TestBank.h"
 
 namespace {
@@ -81,6 +83,42 @@ private slots:
         for (const QString &l : {"A", "B", "C", "D"})
             QVERIFY2(letters[l] * 100 / single >= 15 && letters[l] * 100 / single <= 35,
                      qPrintable(QString("%1: %2 of %3").arg(l).arg(letters[l]).arg(single)));
+    }
+
+    // The bank built for the run directory holds every guide article the navigation pages list.
+    void defaultBankHoldsEveryArticle_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("sign-up") << "tb_Guide_SignUp"
+            << QStringList{"报名流程", "报名材料", "年龄条件", "身体条件", "体检事项", "如何选驾校", "学车费用",
+                           "驾校退费", "学车流程", "作弊与处罚", "哪些情况不得申请机动车驾驶证"};
+        QTest::newRow("subject 1") << "tb_Guide_Km1"
+            << QStringList{"科目一考试内容及合格标准", "交规记忆技巧", "八种交警手势信号口诀", "处罚相关题记忆技巧",
+                           "罚款金额题记忆技巧", "安全距离题记忆技巧", "日期类题记忆技巧", "易混淆知识"};
+        QTest::newRow("subject 2") << "tb_Guide_Km2"
+            << QStringList{"科目二考试内容及合格标准", "倒车入库", "坡道定点停车与起步", "侧方停车", "直角转弯", "曲线行驶"};
+        QTest::newRow("subject 3") << "tb_Guide_Km3"
+            << QStringList{"科目三考试内容及合格标准", "扣分标准", "路考口诀", "路考秘籍", "掉头技巧",
+                           "如何通过交叉路口", "五招远离路考恐惧", "做好7步，路考必过", "夜考注意事项"};
+        QTest::newRow("subject 4") << "tb_Guide_Km4" << QStringList{"科目四考试内容及合格标准", "2014年科目四考试有什么变化"};
+        QTest::newRow("licence") << "tb_Guide_End" << QStringList{"驾照年审年检", "驾照换证", "驾照遗失", "驾照挂失"};
+        QTest::newRow("law") << "tb_Guide_Law"
+            << QStringList{"道路交通安全违法行为记分分值", "机动车驾驶证申领和使用规定", "中华人民共和国道路交通安全法",
+                           "道路交通安全法实施条例", "道路交通安全违法行为处理程序规定"};
+    }
+    void defaultBankHoldsEveryArticle() {
+        QFETCH(QString, table);
+        QFETCH(QStringList, titles);
+        const QString bankFile = QStringLiteral(ROADQUIZ_DEFAULT_BANK);
+        if (!QFile::exists(bankFile)) QSKIP("the default bank has not been built");
+        auto t = RunSelectionAt(bankFile, BankPassPhrase(), " select id, Title, Content from " + table + " order by id ");
+        QCOMPARE(t->RowCount(), titles.size());
+        for (int id = 1; !t->AtEnd(); t->MoveNext(), ++id) {
+            QCOMPARE(t->GetFieldValByName("id").toInt(), id);
+            QCOMPARE(t->GetFieldValByName("Title"), titles[id - 1]);
+            static const QRegularExpression cjk(QStringLiteral(R"([\x{4e00}-\x{9fff}])"));
+            QVERIFY2(t->GetFieldValByName("Content").count(cjk) >= 400, qPrintable(titles[id - 1]));
+        }
     }
 
     void picturesAreCatalogued() {
