@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "IniHelper.h"
 #include "Secrets.h"
 #include "Sqlite3.h"
 #include "SqliteHelper.h"
@@ -46,6 +47,20 @@ void UnencryptedCopyCall(benchmark::State &state) {
         benchmark::DoNotOptimize(RunSelectionAt(plainCopy, std::nullopt, kCall)->RowCount());
 }
 BENCHMARK(UnencryptedCopyCall)->Unit(benchmark::kMillisecond);
+
+// A changing statement: one wrong-book mark (open, key, update, commit, close).
+void MarkWrongStatement(benchmark::State &state) {
+    const QString sql = StatementText({" update tb_Test_Km1", " set isWrong = 1 ", " where id = 1"});
+    for (auto _ : state) benchmark::DoNotOptimize(RunStatement(sql));
+}
+BENCHMARK(MarkWrongStatement)->Unit(benchmark::kMillisecond);
+
+// One settings write (the progress saved at every answer in sequential practice).
+void SettingsWrite(benchmark::State &state) {
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteText("RoadQuiz", "LastTestIDcar1", QString::number(++i)));
+}
+BENCHMARK(SettingsWrite)->Unit(benchmark::kMillisecond);
 
 // For reference: keying every open with the pass phrase itself (the key derivation each time).
 void PassPhraseKeyedCall(benchmark::State &state) {

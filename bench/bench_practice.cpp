@@ -1,0 +1,102 @@
+// Practice-window timings on the default bank, offscreen:
+//  - from an answer input to the next question shown: a right answer with "答对自转" on, and a
+//    wrong answer (its wrong-book statements run) followed by "下一题";
+//  - loading the whole subject-1 small-car set into the answer sheet.
+//
+//   QT_QPA_PLATFORM=offscreen bench_practice [--benchmark_repetitions=5]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "AppContext.h"
+#include "BankKind.h"
+#include "DialogService.h"
+#include "MainFrm.h"
+#include "Sounds.h"
+#include "Statements.h"
+#include "TestBank.h"
+
+namespace {
+
+TFrmMain *mainWindow = nullptr;
+
+struct SilentPlayer : FeedbackPlayer {
+    void play(const QString &) override {}
+};
+
+// The button of the current question's right answer, and one of a wrong answer.
+QPushButton *answerButton(bool right) {
+    TFrmMain *m = mainWindow;
+    const QString answer = m->lblAnswer->text();
+    if (m->btnRight->isVisible()) return (answer == QStringLiteral("对")) == right ? m->btnRight : m->btnWrong;
+    QPushButton *letters[] = {m->btnA, m->btnB, m->btnC, m->btnD};
+    for (int i = 0; i < 4; ++i)
+        if ((answer == QString(QChar('A' + i))) == right) return letters[i];
+    return m->btnA;
+}
+
+void RightAnswerToNextQuestion(benchmark::State &state) {
+    mainWindow->ckbAutoNext->setChecked(true);
+    for (auto _ : state) answerButton(true)->click();
+}
+BENCHMARK(RightAnswerToNextQuestion)->Unit(benchmark::kMillisecond);
+
+void WrongAnswerThenNext(benchmark::State &state) {
+    for (auto _ : state) {
+        answerButton(false)->click();
+        mainWindow->btnNext->click();
+    }
+}
+BENCHMARK(WrongAnswerThenNext)->Unit(benchmark::kMillisecond);
+
+// The two halves of the above, for reference.
+void WrongAnswerOnly(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        mainWindow->btnNext->click();
+        QPushButton *b = answerButton(false);
+        state.ResumeTiming();
+        b->click();
+    }
+}
+BENCHMARK(WrongAnswerOnly)->Unit(benchmark::kMillisecond);
+
+void NextOnly(benchmark::State &state) {
+    for (auto _ : state) mainWindow->btnNext->click();
+}
+BENCHMARK(NextOnly)->Unit(benchmark::kMillisecond);
+
+void LoadSmallCarSet(benchmark::State &state) {
+    const QString sql = Statements::DefaultSelection(1, BankKind::TableKm1);
+    for (auto _ : state) mainWindow->LoadQuestionSet(sql);
+    state.counters["questions"] = mainWindow->SetSize();
+}
+BENCHMARK(LoadSmallCarSet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString builtBank = QCoreApplication::applicationDirPath() + "/../run/Driver.dll";
+    if (!QFile::exists(builtBank)) qFatal("build the default bank first (target bank)");
+    BankDir dir;
+    QFile::remove(dir.bankFile());
+    QFile::copy(builtBank, dir.bankFile());
+    dir.writeSettings("[RoadQuiz]\nSound=0\n");
+    ScopedScriptedDialogs dialogs;
+    AppContext ctx;
+    mainWindow = ctx.FrmMain;
+    mainWindow->SetFeedbackPlayer(std::make_unique<SilentPlayer>());
+    mainWindow->resize(1366, 768);
+    mainWindow->show();
+    QApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
