@@ -1,5 +1,9 @@
 #include "AppContext.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "AboutFrm.h"
 #include "BigPicFrm.h"
 #include "ChapterFrm.h"
@@ -10,7 +14,28 @@
 #include "SpecialFrm.h"
 #include "WrongFrm.h"
 
+namespace {
+
+// Hints of every window stay visible for ten seconds.
+class HintDuration : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->toolTip().isEmpty()) return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), w->toolTip(), w, QRect(), kHintMilliseconds);
+        return true;
+    }
+    static constexpr int kHintMilliseconds = 10000;
+};
+
+}  // namespace
+
 AppContext::AppContext() {
+    hints_ = std::make_unique<HintDuration>();
+    if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.
     int i = 0;
     auto add = [&](auto *w) {
@@ -37,7 +62,10 @@ AppContext::AppContext() {
     FrmSubmit = add(new TFrmSubmit(this, FrmMain));
 }
 
-AppContext::~AppContext() { delete FrmMain; }  // the others are its children
+AppContext::~AppContext() {
+    if (qApp) qApp->removeEventFilter(hints_.get());
+    delete FrmMain;  // the others are its children
+}
 
 QWidget *const *AppContext::begin() const { return order_; }
 QWidget *const *AppContext::end() const { return order_ + 18; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <memory>
+
 class QWidget;
 class TFrmMain;
 class TFrmDataUpdate;
@@ -54,4 +57,5 @@ public:
 
 private:
     QWidget *order_[18] = {};
+    std::unique_ptr<QObject> hints_;
 };
