@@ -128,7 +128,8 @@ void TFrmMain::buildUi() {
     lblQuestion->setWordWrap(true);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblQuestion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A fixed-size label: a new question's text does not lay the window out again.
+    lblQuestion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     lblQuestion->setMinimumWidth(200);
     top->addWidget(lblQuestion, 1);
     top->addSpacing(kPictureWidth + kPictureRightGap);
@@ -670,9 +671,7 @@ void TFrmMain::ShowQuestion() {
     lblUserAnswer->setText(recordedAnswer_);
     if (!recordedAnswer_.isEmpty()) (recordedAnswer_ != correctAnswer_ ? imgWrong : imgRight)->show();
 
-    memAnalysis->clear();
-    memAnalysis->append(QStringLiteral("【考题分析】"));
-    memAnalysis->append(t->GetFieldValByName("Analysis"));
+    memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + t->GetFieldValByName("Analysis"));
 
     const QString isWrong = t->GetFieldValByName("isWrong").trimmed();
     btnSetWrong->setEnabled(isWrong.isEmpty() || isWrong == "0");
