@@ -23,13 +23,15 @@ struct Draw {
     QString close;
 };
 
-ExamQuota makeQuota(const QString &caption, const QString &table, std::initializer_list<Draw> draws) {
+ExamQuota makeQuota(const QString &caption, const QString &table,
+                    std::initializer_list<Draw> draws) {
     ExamQuota q{caption, table, {}, {}};
     for (const Draw &d : draws) {
         q.draws << ChapterDraw{d.chapter, d.count};
         q.fragments << QStringLiteral(" select * from (select id,Answer from ") + table +
                            QStringLiteral(" where ChapterID= ") + QString::number(d.chapter) +
-                           QStringLiteral(" order by random() limit ") + QString::number(d.count) + d.close;
+                           QStringLiteral(" order by random() limit ") + QString::number(d.count) +
+                           d.close;
     }
     return q;
 }
@@ -40,13 +42,15 @@ ExamQuota smallCar() {
 }
 
 ExamQuota bus() {
-    return makeQuota(QStringLiteral("驾驶理论考试系统【客车类（科目一）】"), BankKind::TableKm1,
-                     {{1, 34, kUnion}, {2, 17, kUnion}, {3, 22, kUnion}, {4, 12, kUnion}, {5, 15, kLastKm1}});
+    return makeQuota(
+        QStringLiteral("驾驶理论考试系统【客车类（科目一）】"), BankKind::TableKm1,
+        {{1, 34, kUnion}, {2, 17, kUnion}, {3, 22, kUnion}, {4, 12, kUnion}, {5, 15, kLastKm1}});
 }
 
 ExamQuota truck() {
-    return makeQuota(QStringLiteral("驾驶理论考试系统【货车类（科目一）】"), BankKind::TableKm1,
-                     {{1, 34, kUnion}, {2, 17, kUnion}, {3, 22, kUnion}, {4, 12, kUnion}, {6, 15, kLastKm1}});
+    return makeQuota(
+        QStringLiteral("驾驶理论考试系统【货车类（科目一）】"), BankKind::TableKm1,
+        {{1, 34, kUnion}, {2, 17, kUnion}, {3, 22, kUnion}, {4, 12, kUnion}, {6, 15, kLastKm1}});
 }
 
 ExamQuota reinstatement() {
@@ -74,18 +78,25 @@ int ExamQuota::questions() const {
     return n;
 }
 
-QString ExamQuota::statement() const { return StatementText(fragments); }
+QString ExamQuota::statement() const {
+    return StatementText(fragments);
+}
 
 std::optional<ExamQuota> QuotaFor(int subject, int bankKind) {
     if (subject == Km4) return km4();
     if (subject != Km1) return std::nullopt;
     switch (bankKind) {
         case 1:
-        case 5: return smallCar();
-        case 2: return bus();
-        case 3: return truck();
-        case 4: return reinstatement();
-        default: return std::nullopt;
+        case 5:
+            return smallCar();
+        case 2:
+            return bus();
+        case 3:
+            return truck();
+        case 4:
+            return reinstatement();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -105,7 +116,9 @@ QString CountdownStep(const QString &mmss) {
     const int minutes = mmss.left(colon).trimmed().toInt();
     const int seconds = mmss.mid(colon + 1).trimmed().toInt();
     const int left = qMax(0, minutes * 60 + seconds - 1);
-    return QStringLiteral("%1:%2").arg(left / 60, 2, 10, QLatin1Char('0')).arg(left % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(left / 60, 2, 10, QLatin1Char('0'))
+        .arg(left % 60, 2, 10, QLatin1Char('0'));
 }
 
 int Score(const QStringList &cellTexts) {
@@ -117,6 +130,8 @@ int Score(const QStringList &cellTexts) {
     return score;
 }
 
-QString ScoreLine(int score) { return QStringLiteral("得分：") + QString::number(score) + QStringLiteral("分"); }
+QString ScoreLine(int score) {
+    return QStringLiteral("得分：") + QString::number(score) + QStringLiteral("分");
+}
 
 }  // namespace Exam

@@ -45,7 +45,8 @@ struct ExamQuota {
 // No row for a subject-1 exam with any other kind.
 std::optional<ExamQuota> QuotaFor(int subject, int bankKind);
 
-// The state a right answer stores in a cell of this table: its points ("1" subject 1, "2" subject 4).
+// The state a right answer stores in a cell of this table: its points ("1" subject 1, "2" subject
+// 4).
 QString RightState(const QString &table);
 
 // Where the entry window puts its start button for an outer window size: half the width plus 70,

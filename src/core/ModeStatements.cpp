@@ -96,9 +96,15 @@ QString SpecialCounters(int kind) {
                                                                   : QStringLiteral(" from vb_Special_Km1 ")});
 }
 
-QString WrongCounter(int id) {
+QString WrongCounterKm1(int bankKind) {
     return StatementText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
-                          QStringLiteral(" where id = ") + QString::number(id)});
+                          bankKind == 5 ? QStringLiteral(" where id = 1 ")
+                                        : QStringLiteral(" where id = ") + QString::number(bankKind)});
+}
+
+QString WrongCounterKm4() {
+    return StatementText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
+                          QStringLiteral(" where id = 5 ")});
 }
 
 QString SpecialCounterColumn(int kind) {

@@ -50,7 +50,10 @@ QString WholeBankKm4(Order order);
 // Counter views.
 QString ChapterCounters(int subject);  // vb_Chapter_Km1 (subject 1) or vb_Chapter_Km4
 QString SpecialCounters(int kind);     // vb_Special_Km4 for kind 5, else vb_Special_Km1
-QString WrongCounter(int id);          // the row of vb_WrongCounter for a bank kind 1-5
+// The row of vb_WrongCounter for the subject-1 window with a noted bank kind (5: the small-car
+// row), and for the subject-4 window.
+QString WrongCounterKm1(int bankKind);
+QString WrongCounterKm4();
 // The counter column shown for a kind: 0-4 Counter_Car0 … Counter_Car4, 5 Counter; empty for
 // any other kind.
 QString SpecialCounterColumn(int kind);

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "FormBase.h"
+#include <QList>
 
-class TFrmKm1Chapter : public TFormBase {
+#include "ModeForm.h"
+
+class QGroupBox;
+
+// Chapter practice of one subject: tick chapters, then practise their questions in question
+// order or at random. Each showing refills the chapter captions with their question counts and
+// unticks every chapter. The subject-1 window offers the chapters of the noted bank kind.
+class TFrmChapterBase : public TModeForm {
     Q_OBJECT
 public:
-    TFrmKm1Chapter(AppContext *ctx, QWidget *parent)
-        : TFormBase(ctx, parent, QStringLiteral("FrmKm1Chapter"), QStringLiteral("【科目一】章节练习"), Border::FixedCloseOnly) {}
+    // subject: 1 or 4.
+    TFrmChapterBase(AppContext *ctx, QWidget *parent, int subject);
+
+    QString Selection(ModeStatements::Order order) const override;
+
+    QGroupBox *gbChapter = nullptr;   // gbChapter1 / gbChapter4
+    QList<QCheckBox *> chapterBoxes;  // cbChapterKm1_1 … _6 / cbChapterKm4_1 … _7
+    QLabel *lblMsg = nullptr;         // subject 1 only
+
+protected:
+    void FormShow() override;
 };
 
-class TFrmKm4Chapter : public TFormBase {
+class TFrmKm1Chapter : public TFrmChapterBase {
     Q_OBJECT
 public:
-    TFrmKm4Chapter(AppContext *ctx, QWidget *parent)
-        : TFormBase(ctx, parent, QStringLiteral("FrmKm4Chapter"), QStringLiteral("【科目四】章节练习"), Border::FixedCloseOnly) {}
+    TFrmKm1Chapter(AppContext *ctx, QWidget *parent) : TFrmChapterBase(ctx, parent, 1) {}
+};
+
+class TFrmKm4Chapter : public TFrmChapterBase {
+    Q_OBJECT
+public:
+    TFrmKm4Chapter(AppContext *ctx, QWidget *parent) : TFrmChapterBase(ctx, parent, 4) {}
 };

@@ -58,7 +58,7 @@ QComboBox QAbstractItemView { background: %3; color: #202020; selection-backgrou
 QTextEdit, QPlainTextEdit, QTreeWidget, QListWidget, QLineEdit { background: %3; color: #202020; border: 1px solid %5; }
 QTreeWidget::item:selected { background: %5; color: %6; }
 QTableWidget { background: %3; gridline-color: %2; border: 1px solid %5; }
-QCheckBox, QRadioButton { color: %4; background: transparent; }
+QCheckBox, QRadioButton { color: %4; }
 QLabel { background: transparent; }
 QToolTip { color: #202020; background: #fffbe0; border: 1px solid #a0a0a0; }
 #sFrameBar1 { background: %2; }

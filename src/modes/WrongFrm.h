@@ -1,17 +1,48 @@
 #pragma once
 
-#include "FormBase.h"
+#include "ModeForm.h"
 
-class TFrmKm1Wrong : public TFormBase {
+class QGroupBox;
+
+// The wrong-question book of one subject: shows how many questions it holds, practises them
+// most-often-wrong first or at random, and clears the book or the wrong counts of the whole
+// subject table. The subject-1 window works within the chapters of the noted bank kind. A tick
+// box turns on the automatic removal of correctly answered questions for the rest of the run.
+class TFrmWrongBase : public TModeForm {
     Q_OBJECT
 public:
-    TFrmKm1Wrong(AppContext *ctx, QWidget *parent)
-        : TFormBase(ctx, parent, QStringLiteral("FrmKm1Wrong"), QStringLiteral("【科目一】错题练习"), Border::FixedCloseOnly) {}
+    // subject: 1 or 4.
+    TFrmWrongBase(AppContext *ctx, QWidget *parent, int subject);
+
+    QString Selection(ModeStatements::Order order) const override;
+
+    QGroupBox *sGroupBox1 = nullptr;
+    QLabel *sLabel1 = nullptr;
+    QCheckBox *cbAutoSetIsWrongFalse = nullptr;
+    QLabel *lblMsg = nullptr;
+    QPushButton *sbtnClearWrongTimesZero = nullptr;
+    QPushButton *sbtnClear = nullptr;
+
+    void sbtnClearClick();
+    void sbtnClearWrongTimesZeroClick();
+
+protected:
+    void FormShow() override;
+    void practiceStarted() override;
+
+private:
+    void showCounter();
+    QString table() const;
 };
 
-class TFrmKm4Wrong : public TFormBase {
+class TFrmKm1Wrong : public TFrmWrongBase {
     Q_OBJECT
 public:
-    TFrmKm4Wrong(AppContext *ctx, QWidget *parent)
-        : TFormBase(ctx, parent, QStringLiteral("FrmKm4Wrong"), QStringLiteral("【科目四】错题练习"), Border::FixedCloseOnly) {}
+    TFrmKm1Wrong(AppContext *ctx, QWidget *parent) : TFrmWrongBase(ctx, parent, 1) {}
+};
+
+class TFrmKm4Wrong : public TFrmWrongBase {
+    Q_OBJECT
+public:
+    TFrmKm4Wrong(AppContext *ctx, QWidget *parent) : TFrmWrongBase(ctx, parent, 4) {}
 };

@@ -72,5 +72,5 @@ banksource::Sources SyntheticSources(const QList<int> &km1, const QList<int> &km
 }
 
 banksource::Sources ExamSources() {
-    return SyntheticSources({50, 40, 30, 20, 20, 20}, {10, 15, 8, 8, 12, 9, 3});
+    return SyntheticSources({50, 40, 36, 20, 20, 20}, {10, 15, 8, 8, 12, 9, 3});
 }

@@ -1,0 +1,46 @@
+#include "Mock0Frm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "AppContext.h"
+#include "Guard.h"
+#include "Mock1Frm.h"
+
+TFrmMock0::TFrmMock0(AppContext *ctx, QWidget *parent)
+    : TFormBase(ctx, parent, QStringLiteral("FrmMock0"), QStringLiteral("全真模拟"),
+                Border::FixedCloseOnly) {
+    setFixedSize(349, 240);
+
+    sGroupBox1 = new QGroupBox(QStringLiteral("考试说明"), this);
+    sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
+    sGroupBox1->setGeometry(8, 6, 333, 178);
+    sLabel1 = new QLabel(QStringLiteral("100%完全仿真车管所考试比例抽题。\r\n\r\n"
+                                        "在练习中尽快适应考试环境，消除考试时的怯考心理。\r\n\r\n"
+                                        "组题方式：按公安部规定的比例关系随机抽取、组合。\r\n\r\n"
+                                        "合格标准：满分为  100 分，成绩达到  90 分的为合格。"),
+                         sGroupBox1);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    sLabel1->setWordWrap(true);
+    sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *box = new QVBoxLayout(sGroupBox1);
+    box->setContentsMargins(12, 8, 10, 8);
+    box->addWidget(sLabel1);
+
+    sSpeedButton1 = new QPushButton(QStringLiteral("开始考试"), this);
+    sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
+    sSpeedButton1->setGeometry(119, 192, 111, 38);
+    QFont f = sSpeedButton1->font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    sSpeedButton1->setFont(f);
+    connect(sSpeedButton1, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { sSpeedButton1Click(); }); });
+}
+
+void TFrmMock0::sSpeedButton1Click() {
+    ctx_->FrmMock1->ShowMaximizedOnScreen();
+    close();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "FormBase.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The exam description window: how a paper is drawn and what passes, and the way on to the
+// exam-hall notice.
+class TFrmMock0 : public TFormBase {
+    Q_OBJECT
+public:
+    TFrmMock0(AppContext *ctx, QWidget *parent);
+
+    QGroupBox *sGroupBox1 = nullptr;
+    QLabel *sLabel1 = nullptr;
+    QPushButton *sSpeedButton1 = nullptr;
+
+    // Shows the exam-hall notice and closes this window.
+    void sSpeedButton1Click();
+
+protected:
+    void FormShow() override { centerOnScreen(); }
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FormBase.h"
+
+class QLabel;
+class QPushButton;
+
+// The exam-hall notice, shown maximized. Its button composes a paper for the subject it holds
+// and hands it to the exam window.
+class TFrmMock1 : public TFormBase {
+    Q_OBJECT
+public:
+    TFrmMock1(AppContext *ctx, QWidget *parent);
+
+    // The subject of the next exam (Exam::Km1 or Exam::Km4); back to subject 1 whenever this
+    // window closes.
+    int ExamSubject = 0;
+
+    QLabel *Image1 = nullptr;
+    QPushButton *btnStart = nullptr;
+
+    // Fills the screen's work area and shows the window maximized.
+    void ShowMaximizedOnScreen();
+
+    // Composes the paper, shows the exam window with it and closes this window.
+    void btnStartClick();
+    // Centres the notice and places the start button for the window's outer size.
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+};

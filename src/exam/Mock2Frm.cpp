@@ -1,0 +1,481 @@
+#include "Mock2Frm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "AppContext.h"
+#include "BankKind.h"
+#include "BigPicFrm.h"
+#include "DialogService.h"
+#include "Grading.h"
+#include "Guard.h"
+#include "IniHelper.h"
+#include "PictureArea.h"
+#include "SheetGrid.h"
+#include "SqliteHelper.h"
+#include "Statements.h"
+#include "SubmitFrm.h"
+
+namespace {
+
+const QString kSinglePrompt = QStringLiteral("单选题，请在备选答案中选择您认为正确的答案！");
+const QString kMultiplePrompt = QStringLiteral("多选题，请在备选答案中选择您认为正确的答案！");
+const QString kTrueFalsePrompt = QStringLiteral("判断题，请判断对错！");
+
+// Design geometry of the client area (994 x 700): three columns, two bands.
+constexpr int kClientWidth = 994, kClientHeight = 700;
+constexpr int kCellWidth = 23, kCellHeight = 29;
+constexpr int kQuestionPixels = 19;
+
+QFont pixelFont(const QFont &base, int pixels, bool bold) {
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &title, const QRect &r) {
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    g->setGeometry(r);
+    return g;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &r) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
+                        const QString &hint, const QRect &r) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(r);
+    return b;
+}
+
+void clickIfUsable(QPushButton *b) {
+    if (b->isVisible() && b->isEnabled()) b->click();
+}
+
+}  // namespace
+
+TFrmMock2::TFrmMock2(AppContext *ctx, QWidget *parent)
+    : TFormBase(ctx, parent, QStringLiteral("FrmMock2"), QStringLiteral("驾驶理论考试系统"),
+                Border::FixedCloseMinimize) {
+    buildUi();
+    buildShortcuts();
+}
+
+void TFrmMock2::buildUi() {
+    setFixedSize(kClientWidth, kClientHeight);
+    const QFont base = font();
+
+    // Left column: exam hall, candidate, remaining time, prompt.
+    sGroupBox4 = makeGroup(this, "sGroupBox4", QStringLiteral("明途考场"), QRect(8, 8, 184, 64));
+    sLabel2 = makeLabel(sGroupBox4, "sLabel2", QStringLiteral("第01考台"), QRect(8, 22, 168, 36));
+    sLabel2->setAlignment(Qt::AlignCenter);
+    sLabel2->setFont(pixelFont(base, 22, true));
+    sLabel2->setStyleSheet(QStringLiteral("color: #c0392b;"));
+
+    sGroupBox7 = makeGroup(this, "sGroupBox7", QStringLiteral("考生信息"), QRect(8, 80, 184, 294));
+    Image1 = makeLabel(sGroupBox7, "Image1", QString(), QRect(43, 26, 98, 120));
+    Image1->setAlignment(Qt::AlignCenter);
+    const QPixmap photo(QStringLiteral(":/pictures/candidate_photo.png"));
+    if (!photo.isNull()) {
+        Image1->setPixmap(photo);
+    } else {
+        Image1->setText(QStringLiteral("考生照片"));
+        Image1->setFrameShape(QFrame::Box);
+        Image1->setStyleSheet(QStringLiteral("color: #7f8c8d; background: #ecf0f1;"));
+    }
+    sLabel5 = makeLabel(sGroupBox7, "sLabel5",
+                        QStringLiteral("考生姓名：考必过\r\n性      别：× ×\r\n考试科目：× × ×\r\n"
+                                       "考试车型：× ×\r\n考试原因：× × ×"),
+                        QRect(16, 156, 160, 130));
+    sLabel5->setFont(pixelFont(base, 14, false));
+    sLabel5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    sGroupBox2 = makeGroup(this, "sGroupBox2", QStringLiteral("剩余时间"), QRect(8, 382, 184, 92));
+    lblTimeout = makeLabel(sGroupBox2, "lblTimeout", Exam::kFullTime, QRect(8, 22, 168, 62));
+    lblTimeout->setAlignment(Qt::AlignCenter);
+    lblTimeout->setFont(pixelFont(base, 40, true));
+    lblTimeout->setStyleSheet(QStringLiteral("color: #c0392b;"));
+
+    sGroupBox3 = makeGroup(this, "sGroupBox3", QStringLiteral("提示信息"), QRect(8, 482, 184, 210));
+    lblMsg = makeLabel(sGroupBox3, "lblMsg", QString(), QRect(12, 26, 160, 120));
+    lblMsg->setWordWrap(true);
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsg->setFont(pixelFont(base, 16, false));
+    lblAnswerCaption = makeLabel(sGroupBox3, "lblAnswerCaption", QStringLiteral("正确答案："),
+                                 QRect(12, 26, 160, 28));
+    lblAnswerCaption->setFont(pixelFont(base, 16, false));
+    lblAnswer = makeLabel(sGroupBox3, "lblAnswer", QString(), QRect(12, 58, 160, 48));
+    lblAnswer->setFont(pixelFont(base, 30, true));
+    lblAnswer->setStyleSheet(QStringLiteral("color: #27ae60;"));
+    lblAnswerCaption->hide();
+    lblAnswer->hide();
+
+    // Middle column: the question with its answer buttons, the picture below.
+    gbQuestion = makeGroup(this, "gbQuestion", QStringLiteral("考试题目"), QRect(200, 8, 534, 366));
+    lblQuestion =
+        makeLabel(gbQuestion, "lblQuestion", QStringLiteral("题目"), QRect(14, 24, 506, 290));
+    lblQuestion->setWordWrap(true);
+    lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblQuestion->setFont(pixelFont(base, kQuestionPixels, true));
+    lblUserAnswerCaption = makeLabel(gbQuestion, "lblUserAnswerCaption",
+                                     QStringLiteral("您的答案："), QRect(372, 324, 82, 28));
+    lblUserAnswerCaption->setFont(pixelFont(base, 16, false));
+    lblUserAnswer = makeLabel(gbQuestion, "lblUserAnswer", QString(), QRect(454, 318, 72, 40));
+    lblUserAnswer->setFont(pixelFont(base, 24, true));
+    lblUserAnswer->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    sLabel6 = makeLabel(gbQuestion, "sLabel6", QStringLiteral("选择："), QRect(14, 324, 50, 28));
+    sLabel6->setFont(pixelFont(base, 16, false));
+    const int by = 318, bw = 48, bh = 40;
+    btnA = makeButton(gbQuestion, "btnA", "A", QStringLiteral("选择 A（快捷键 A 或 1）"),
+                      QRect(64, by, bw, bh));
+    btnB = makeButton(gbQuestion, "btnB", "B", QStringLiteral("选择 B（快捷键 B 或 2）"),
+                      QRect(116, by, bw, bh));
+    btnC = makeButton(gbQuestion, "btnC", "C", QStringLiteral("选择 C（快捷键 C 或 3）"),
+                      QRect(168, by, bw, bh));
+    btnD = makeButton(gbQuestion, "btnD", "D", QStringLiteral("选择 D（快捷键 D 或 4）"),
+                      QRect(220, by, bw, bh));
+    btnRight = makeButton(gbQuestion, "btnRight", QStringLiteral("√"),
+                          QStringLiteral("判断为对（快捷键 Y 或 1）"), QRect(64, by, bw, bh));
+    btnWrong = makeButton(gbQuestion, "btnWrong", QStringLiteral("X"),
+                          QStringLiteral("判断为错（快捷键 N 或 2）"), QRect(116, by, bw, bh));
+    btnSelectedOK = makeButton(gbQuestion, "btnSelectedOK", QStringLiteral("选好了"),
+                               QStringLiteral("多选题选择完毕后点此提交答案（快捷键 Enter）"),
+                               QRect(276, by, 80, bh));
+    for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK}) {
+        b->setFont(pixelFont(base, 18, true));
+        b->hide();
+    }
+
+    sGroupBox1 =
+        makeGroup(this, "sGroupBox1", QStringLiteral("考试图片信息"), QRect(200, 382, 534, 310));
+    imgTest = new TPictureArea(sGroupBox1);
+    imgTest->setObjectName(QStringLiteral("imgTest"));
+    imgTest->setGeometry(37, 20, 459, 284);
+    imgTest->setToolTip(QStringLiteral("点击查看图片原图"));
+    imgTest->setCursor(Qt::PointingHandCursor);
+
+    // Right column: the answer sheet, the score, the option and the moves.
+    sGroupBox6 = makeGroup(this, "sGroupBox6", QStringLiteral("答题信息"), QRect(742, 8, 244, 326));
+    sgUp = new TSheetGrid(Exam::kColumns, kCellHeight, sGroupBox6);
+    sgUp->setObjectName(QStringLiteral("sgUp"));
+    for (int c = 0; c < Exam::kColumns; ++c) sgUp->setColumnWidth(c, kCellWidth);
+    sgUp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgUp->setShowGrid(true);
+    // The current question stands out in blue whatever the skin, apart from the green and red of
+    // answered questions.
+    sgUp->setStyleSheet(QStringLiteral(
+        "QTableWidget { selection-background-color: #2f6fdb; selection-color: white; }"));
+    sgUp->setGeometry(6, 24, kCellWidth * Exam::kColumns + 2 * sgUp->frameWidth(),
+                      10 * kCellHeight + 2 * sgUp->frameWidth());
+    sgUp->setColourFunction([this](int c, int r) {
+        return TSheetGrid::MarkColour(SheetCell::ExamMark(sheet_.text(c, r)), QColor());
+    });
+
+    lblUserScore =
+        makeLabel(this, "lblUserScore", QStringLiteral("得分：100分"), QRect(750, 342, 228, 40));
+    lblUserScore->setAlignment(Qt::AlignCenter);
+    lblUserScore->setFont(pixelFont(base, 21, true));
+    lblUserScore->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    ckbAutoNext = new QCheckBox(QStringLiteral("自动转到下一题"), this);
+    ckbAutoNext->setObjectName(QStringLiteral("ckbAutoNext"));
+    ckbAutoNext->setToolTip(QStringLiteral("打√表示：答题后自动转到下一题"));
+    ckbAutoNext->setFocusPolicy(Qt::NoFocus);
+    ckbAutoNext->setGeometry(766, 394, 200, 28);
+    ckbAutoNext->setFont(pixelFont(base, 15, false));
+    btnPre = makeButton(this, "btnPre", QStringLiteral("上一题"),
+                        QStringLiteral("上一题（快捷键 ←）"), QRect(766, 436, 196, 52));
+    btnNext = makeButton(this, "btnNext", QStringLiteral("下一题"),
+                         QStringLiteral("下一题（快捷键 →）"), QRect(766, 500, 196, 52));
+    btnSubmit = makeButton(this, "btnSubmit", QStringLiteral("交卷"),
+                           QStringLiteral("交卷并计算成绩"), QRect(766, 600, 196, 64));
+    for (QPushButton *b : {btnPre, btnNext}) b->setFont(pixelFont(base, 18, true));
+    btnSubmit->setFont(pixelFont(base, 22, true));
+    btnSubmit->setStyleSheet(
+        QStringLiteral("QPushButton { color: #c0392b; } QPushButton:disabled { color: gray; }"));
+
+    tmTimeout = new QTimer(this);
+    tmTimeout->setObjectName(QStringLiteral("tmTimeout"));
+    tmTimeout->setInterval(1000);
+
+    // Wiring: every handler runs guarded.
+    auto on = [this](auto *sender, auto signal, void (TFrmMock2::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    auto answer = [this](QPushButton *b, const QString &given) {
+        connect(b, &QPushButton::clicked, this,
+                [this, given] { Guarded(this, [&] { AnswerExamQuestion(given); }); });
+    };
+    answer(btnA, "A");
+    answer(btnB, "B");
+    answer(btnC, "C");
+    answer(btnD, "D");
+    answer(btnRight, QStringLiteral("对"));
+    answer(btnWrong, QStringLiteral("错"));
+    answer(btnSelectedOK, "OK");
+    on(btnPre, &QPushButton::clicked, &TFrmMock2::btnPreClick);
+    on(btnNext, &QPushButton::clicked, &TFrmMock2::btnNextClick);
+    on(btnSubmit, &QPushButton::clicked, &TFrmMock2::btnSubmitClick);
+    on(ckbAutoNext, &QCheckBox::clicked, &TFrmMock2::ckbAutoNextClick);
+    on(tmTimeout, &QTimer::timeout, &TFrmMock2::tmTimeoutTimer);
+    on(imgTest, &TPictureArea::clicked, &TFrmMock2::imgTestClick);
+    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
+    });
+}
+
+void TFrmMock2::buildShortcuts() {
+    auto key = [this](int k, std::function<void()> f) {
+        auto *s = new QShortcut(QKeySequence(k), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(f));
+    };
+    const QList<QPushButton *> letters = {btnA, btnB, btnC, btnD};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *b = letters[i];
+        key(Qt::Key_A + i, [b] { clickIfUsable(b); });
+        key(Qt::Key_1 + i, [this, b, i] {
+            // On a true/false question 1 and 2 answer 对 and 错.
+            if (b->isVisible())
+                clickIfUsable(b);
+            else if (i < 2)
+                clickIfUsable(i == 0 ? btnRight : btnWrong);
+        });
+    }
+    key(Qt::Key_Y, [this] { clickIfUsable(btnRight); });
+    key(Qt::Key_N, [this] { clickIfUsable(btnWrong); });
+    key(Qt::Key_Return, [this] { clickIfUsable(btnSelectedOK); });
+    key(Qt::Key_Enter, [this] { clickIfUsable(btnSelectedOK); });
+    key(Qt::Key_Left, [this] { clickIfUsable(btnPre); });
+    key(Qt::Key_Right, [this] { clickIfUsable(btnNext); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The session
+
+void TFrmMock2::FormShow() {
+    if (!centred_) {
+        centerOnScreen();
+        centred_ = true;
+    }
+    StartSession();
+}
+
+void TFrmMock2::StartSession() {
+    ckbAutoNext->setChecked(ReadText(SettingsKey::Section, SettingsKey::AutoNext, "1") == "1");
+    lblUserScore->clear();
+    lblTimeout->setText(Exam::kFullTime);
+    btnSubmit->setEnabled(true);
+    tmTimeout->start();
+}
+
+void TFrmMock2::LoadExamPaper(const QString &statement) {
+    auto rows = RunSelection(statement);
+    const int n = rows->RowCount();
+    sheet_.reset(n);
+    for (int i = 1; i <= n; ++i, rows->MoveNext())
+        sheet_.encode(i, rows->GetFieldValByName("id"), questionTable_);
+
+    sgUp->blockSignals(true);
+    sgUp->resetCells(sheet_.rows());
+    for (int i = 1; i <= n; ++i)
+        sgUp->setCellText(AnswerSheet::ColumnOf(i, Exam::kColumns),
+                          AnswerSheet::RowOf(i, Exam::kColumns), QString::number(i));
+    sgUp->blockSignals(false);
+    currentCellText_.clear();
+    GoToExamQuestion(1);
+}
+
+void TFrmMock2::GoToExamQuestion(int n) {
+    const int column = AnswerSheet::ColumnOf(n, Exam::kColumns),
+              row = AnswerSheet::RowOf(n, Exam::kColumns);
+    if (n < 1 || !sheet_.contains(column, row)) return;
+    sgUp->blockSignals(true);
+    sgUp->setCurrentCell(row, column);
+    sgUp->blockSignals(false);
+    sgUp->viewport()->update();
+    sgSelectCell(column, row);
+}
+
+void TFrmMock2::sgUpSelectCell(int column, int row) {
+    sgUp->viewport()->update();
+    sgSelectCell(column, row);
+}
+
+void TFrmMock2::sgSelectCell(int column, int row) {
+    currentColumn_ = column;
+    currentRow_ = row;
+    ReadExamCell(column, row);
+    ShowExamQuestion();
+}
+
+void TFrmMock2::ReadExamCell(int column, int row) {
+    currentCellText_ = sheet_.text(column, row);
+    if (currentCellText_.isEmpty()) return;
+    const SheetCell::Fields f = SheetCell::Decode(currentCellText_);
+    currentNumber_ = f.number;
+    currentId_ = f.id;
+    recordedAnswer_ = f.answer;
+    recordedState_ = f.state;
+    questionTable_ = f.table;
+}
+
+void TFrmMock2::ShowExamQuestion() {
+    if (currentCellText_.trimmed().isEmpty()) return;
+    auto t =
+        RunSelection(Statements::Detail(questionTable_, currentId_, Statements::DetailStyle::Exam));
+    if (t->RowCount() == 0) return;
+
+    for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK}) b->hide();
+    lblUserAnswer->clear();
+    currentTypeLetters_ = t->GetFieldValByName("SpecialID");
+    correctAnswer_ = t->GetFieldValByName("Answer");
+    const QString letters = currentTypeLetters_.toUpper();
+
+    QString text = QString::number(currentNumber_) + QStringLiteral(". ") +
+                   t->GetFieldValByName("Question") + QStringLiteral("\n\n");
+    if (!letters.contains('E'))
+        text += QStringLiteral("A. ") + t->GetFieldValByName("OptionA") + QStringLiteral("\nB. ") +
+                t->GetFieldValByName("OptionB") + QStringLiteral("\nC. ") +
+                t->GetFieldValByName("OptionC") + QStringLiteral("\nD. ") +
+                t->GetFieldValByName("OptionD");
+    lblQuestion->setText(text);
+    fitQuestionFont();
+
+    const bool open = recordedState_ == QStringLiteral("-1");
+    if (letters.contains('C')) {
+        for (QPushButton *b : {btnA, btnB, btnC, btnD}) {
+            b->show();
+            b->setEnabled(open);
+        }
+        lblMsg->setText(kSinglePrompt);
+    }
+    if (letters.contains('D')) {
+        for (QPushButton *b : {btnA, btnB, btnC, btnD}) {
+            b->show();
+            b->setEnabled(open);
+        }
+        btnSelectedOK->show();
+        btnSelectedOK->setEnabled(true);
+        lblMsg->setText(kMultiplePrompt);
+    }
+    if (letters.contains('E')) {
+        for (QPushButton *b : {btnRight, btnWrong}) {
+            b->show();
+            b->setEnabled(open);
+        }
+        lblMsg->setText(kTrueFalsePrompt);
+    }
+
+    const QString pic = t->GetFieldValByName("PicName").toUpper();
+    std::optional<QByteArray> bytes;
+    if (pic.contains("JPG") || pic.contains("GIF")) bytes = t->FieldBlob(t->GetFieldIndex("Pic"));
+    if (pic.contains("JPG") && bytes) {
+        imgTest->showJpeg(*bytes);
+        imgTest->setStretch(true);
+    } else if (pic.contains("GIF") && bytes) {
+        imgTest->showGif(*bytes);
+    } else {
+        imgTest->clearPicture();
+    }
+
+    lblAnswer->setText(correctAnswer_);
+    lblUserAnswer->setText(recordedAnswer_);
+    const bool answered = !recordedAnswer_.isEmpty();
+    lblMsg->setVisible(!answered);
+    lblAnswerCaption->setVisible(answered);
+    lblAnswer->setVisible(answered);
+}
+
+// The question text is bold 19 pixels; the few questions whose options wrap too often for the
+// label step down a pixel at a time until they fit, so that nothing is cut off.
+void TFrmMock2::fitQuestionFont() {
+    QFont f = lblQuestion->font();
+    for (int px = kQuestionPixels; px >= kQuestionPixels - 5; --px) {
+        f.setPixelSize(px);
+        lblQuestion->setFont(f);
+        if (lblQuestion->heightForWidth(lblQuestion->width()) <= lblQuestion->height()) break;
+    }
+}
+
+void TFrmMock2::StepExamQuestion(Direction d) {
+    if (currentCellText_.isEmpty()) {
+        GoToExamQuestion(1);
+        return;
+    }
+    int n = currentNumber_;
+    if (d == Direction::Forward)
+        n = n < sheet_.size() ? n + 1 : 1;
+    else
+        n = n > 1 ? n - 1 : 1;
+    GoToExamQuestion(n);
+}
+
+void TFrmMock2::AnswerExamQuestion(const QString &given) {
+    // A sheet cell without a question (after the last one of a short paper) takes no answer:
+    // nothing would be recorded in it, and the question still on screen is not the selected one.
+    if (currentCellText_.trimmed().isEmpty()) return;
+    const Grading::Type type = Grading::TypeOf(currentTypeLetters_);
+    lblUserAnswer->setText(Grading::AnswerAfter(type, lblUserAnswer->text(), given));
+    if (!Grading::IsGraded(type, given)) return;
+
+    const QString answer = lblUserAnswer->text();
+    QString state;
+    if (answer != lblAnswer->text()) {
+        state = QStringLiteral("0");
+        RunStatement(Statements::MarkWrong(currentId_, questionTable_));
+        RunStatement(Statements::AddWrongTime(currentId_, questionTable_));
+    } else {
+        state = Exam::RightState(questionTable_);
+    }
+    sheet_.setText(
+        currentColumn_, currentRow_,
+        SheetCell::Graded(currentCellText_, recordedAnswer_, answer, recordedState_, state));
+    if (ckbAutoNext->isChecked()) StepExamQuestion(Direction::Forward);
+    ReadExamCell(currentColumn_, currentRow_);
+    sgUp->viewport()->update();
+}
+
+void TFrmMock2::ScoreExam() {
+    lblUserScore->setText(Exam::ScoreLine(Exam::Score(sheet_.texts())));
+    btnSubmit->setEnabled(false);
+    tmTimeout->stop();
+}
+
+void TFrmMock2::tmTimeoutTimer() {
+    lblTimeout->setText(Exam::CountdownStep(lblTimeout->text()));
+    if (lblTimeout->text() != Exam::kTimeUp) return;
+    ScoreExam();
+    tmTimeout->stop();
+    Dialogs().message(this, Exam::kTimeUpMessage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other events
+
+void TFrmMock2::btnSubmitClick() {
+    ctx_->FrmSubmit->ShowModal();
+}
+
+void TFrmMock2::ckbAutoNextClick() {
+    WriteText(SettingsKey::Section, SettingsKey::AutoNext, ckbAutoNext->isChecked() ? "1" : "0");
+}
+
+void TFrmMock2::imgTestClick() {
+    ctx_->FrmBigPic->ShowBigPicture(*imgTest, 0, 40);
+}

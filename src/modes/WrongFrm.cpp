@@ -1,0 +1,94 @@
+#include "WrongFrm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "BankKind.h"
+#include "DialogService.h"
+#include "Guard.h"
+#include "MainFrm.h"
+#include "SqliteHelper.h"
+#include "Statements.h"
+
+using ModeStatements::Order;
+
+TFrmWrongBase::TFrmWrongBase(AppContext *ctx, QWidget *parent, int subject)
+    : TModeForm(ctx, parent, subject == 4 ? QStringLiteral("FrmKm4Wrong") : QStringLiteral("FrmKm1Wrong"),
+                subject == 4 ? QStringLiteral("【科目四】错题练习") : QStringLiteral("【科目一】错题练习"), subject,
+                QStringLiteral("05.错题练习")) {
+    auto *v = makeWindowLayout();
+
+    sGroupBox1 = new QGroupBox(this);
+    sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
+    sGroupBox1->setMinimumWidth(460);
+    auto *g = new QVBoxLayout(sGroupBox1);
+    g->setContentsMargins(16, 14, 16, 14);
+    g->setSpacing(10);
+    sLabel1 = new QLabel(QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
+                                        "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
+                         sGroupBox1);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    g->addWidget(sLabel1);
+    cbAutoSetIsWrongFalse = makeCheckBox(sGroupBox1, QStringLiteral("cbAutoSetIsWrongFalse"),
+                                         QStringLiteral("答对的试题从错题练习中自动去除"), QString());
+    g->addWidget(cbAutoSetIsWrongFalse);
+    v->addWidget(sGroupBox1);
+
+    lblMsg = new QLabel(QStringLiteral("错题数量"), this);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    QFont f = lblMsg->font();
+    f.setBold(true);
+    lblMsg->setFont(f);
+    v->addWidget(lblMsg);
+
+    sbtnClearWrongTimesZero = makeButton(QStringLiteral("sbtnClearWrongTimesZero"), QStringLiteral("清空累错"),
+                                         QStringLiteral("清空做错累计次数！"));
+    sbtnClear = makeButton(QStringLiteral("sbtnClear"), QStringLiteral("清空错题"), QStringLiteral("清空错题库！"));
+    addButtonRow(v, {sbtnClearWrongTimesZero, sbtnClear}, QStringLiteral("按做错累计次数从多到少顺序！"));
+    connect(sbtnClear, &QPushButton::clicked, this, [this] { Guarded(this, [this] { sbtnClearClick(); }); });
+    connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { sbtnClearWrongTimesZeroClick(); }); });
+}
+
+QString TFrmWrongBase::table() const { return Subject() == 4 ? BankKind::TableKm4 : BankKind::TableKm1; }
+
+void TFrmWrongBase::FormShow() {
+    if (Subject() == 1) noteBankKind();
+    showCounter();
+}
+
+void TFrmWrongBase::showCounter() {
+    auto t = RunSelection(Subject() == 4 ? ModeStatements::WrongCounterKm4()
+                                         : ModeStatements::WrongCounterKm1(NotedKind()));
+    setWindowTitle(t->GetFieldValByName(QStringLiteral("Title")));
+    lblMsg->setText(QStringLiteral("当前题库错题数量有：") + t->GetFieldValByName(QStringLiteral("Counter")) +
+                    QStringLiteral(" 题"));
+}
+
+QString TFrmWrongBase::Selection(Order order) const {
+    if (Subject() == 4) return ModeStatements::WrongSelectionKm4(order);
+    return ModeStatements::WrongSelectionKm1(BankKind::KindChapterList(NotedKind()), order);
+}
+
+void TFrmWrongBase::practiceStarted() {
+    if (cbAutoSetIsWrongFalse->isChecked()) mainForm()->SetAutoRemoveCorrect();
+}
+
+// A failing statement has shown its error already; success is reported only when every
+// statement ran.
+void TFrmWrongBase::sbtnClearClick() {
+    const bool bookCleared = RunStatement(Statements::ClearWrongBook(table()));
+    const bool timesCleared = RunStatement(Statements::ClearWrongTimes(table()));
+    if (bookCleared && timesCleared)
+        Dialogs().message(this, Subject() == 4 ? QStringLiteral("清空科目四错题成功！") : QStringLiteral("清空科目一错题成功！"));
+    showCounter();
+}
+
+void TFrmWrongBase::sbtnClearWrongTimesZeroClick() {
+    if (RunStatement(Statements::ClearWrongTimes(table())))
+        Dialogs().message(this, Subject() == 4 ? QStringLiteral("清空科目四累计错误次数成功！")
+                                               : QStringLiteral("清空科目一累计错误次数成功！"));
+}
