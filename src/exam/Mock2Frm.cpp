@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "AppContext.h"
@@ -15,7 +14,9 @@
 #include "Grading.h"
 #include "Guard.h"
 #include "IniHelper.h"
+#include "AnswerKeys.h"
 #include "PictureArea.h"
+#include "QuestionText.h"
 #include "SheetGrid.h"
 #include "SqliteHelper.h"
 #include "Statements.h"
@@ -61,10 +62,6 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(r);
     return b;
-}
-
-void clickIfUsable(QPushButton *b) {
-    if (b->isVisible() && b->isEnabled()) b->click();
 }
 
 }  // namespace
@@ -240,29 +237,7 @@ void TFrmMock2::buildUi() {
 }
 
 void TFrmMock2::buildShortcuts() {
-    auto key = [this](int k, std::function<void()> f) {
-        auto *s = new QShortcut(QKeySequence(k), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, std::move(f));
-    };
-    const QList<QPushButton *> letters = {btnA, btnB, btnC, btnD};
-    for (int i = 0; i < 4; ++i) {
-        QPushButton *b = letters[i];
-        key(Qt::Key_A + i, [b] { clickIfUsable(b); });
-        key(Qt::Key_1 + i, [this, b, i] {
-            // On a true/false question 1 and 2 answer 对 and 错.
-            if (b->isVisible())
-                clickIfUsable(b);
-            else if (i < 2)
-                clickIfUsable(i == 0 ? btnRight : btnWrong);
-        });
-    }
-    key(Qt::Key_Y, [this] { clickIfUsable(btnRight); });
-    key(Qt::Key_N, [this] { clickIfUsable(btnWrong); });
-    key(Qt::Key_Return, [this] { clickIfUsable(btnSelectedOK); });
-    key(Qt::Key_Enter, [this] { clickIfUsable(btnSelectedOK); });
-    key(Qt::Key_Left, [this] { clickIfUsable(btnPre); });
-    key(Qt::Key_Right, [this] { clickIfUsable(btnNext); });
+    InstallAnswerKeys(this, {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK, btnPre, btnNext});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,14 +322,7 @@ void TFrmMock2::ShowExamQuestion() {
     correctAnswer_ = t->GetFieldValByName("Answer");
     const QString letters = currentTypeLetters_.toUpper();
 
-    QString text = QString::number(currentNumber_) + QStringLiteral(". ") +
-                   t->GetFieldValByName("Question") + QStringLiteral("\n\n");
-    if (!letters.contains('E'))
-        text += QStringLiteral("A. ") + t->GetFieldValByName("OptionA") + QStringLiteral("\nB. ") +
-                t->GetFieldValByName("OptionB") + QStringLiteral("\nC. ") +
-                t->GetFieldValByName("OptionC") + QStringLiteral("\nD. ") +
-                t->GetFieldValByName("OptionD");
-    lblQuestion->setText(text);
+    lblQuestion->setText(QuestionText(currentNumber_, *t));
     fitQuestionFont();
 
     const bool open = recordedState_ == QStringLiteral("-1");
@@ -382,17 +350,7 @@ void TFrmMock2::ShowExamQuestion() {
         lblMsg->setText(kTrueFalsePrompt);
     }
 
-    const QString pic = t->GetFieldValByName("PicName").toUpper();
-    std::optional<QByteArray> bytes;
-    if (pic.contains("JPG") || pic.contains("GIF")) bytes = t->FieldBlob(t->GetFieldIndex("Pic"));
-    if (pic.contains("JPG") && bytes) {
-        imgTest->showJpeg(*bytes);
-        imgTest->setStretch(true);
-    } else if (pic.contains("GIF") && bytes) {
-        imgTest->showGif(*bytes);
-    } else {
-        imgTest->clearPicture();
-    }
+    ShowQuestionPicture(imgTest, *t);
 
     lblAnswer->setText(correctAnswer_);
     lblUserAnswer->setText(recordedAnswer_);

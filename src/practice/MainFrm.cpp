@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "AboutFrm.h"
+#include "AnswerKeys.h"
 #include "AppContext.h"
 #include "BankKind.h"
 #include "BigPicFrm.h"
@@ -29,6 +29,7 @@
 #include "IniHelper.h"
 #include "NavBar.h"
 #include "PictureArea.h"
+#include "QuestionText.h"
 #include "Secrets.h"
 #include "SheetGrid.h"
 #include "Skins.h"
@@ -331,32 +332,7 @@ void TFrmMain::buildUi() {
 }
 
 void TFrmMain::buildShortcuts() {
-    auto key = [this](const QKeySequence &seq, std::function<void()> f) {
-        auto *s = new QShortcut(seq, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, f);
-    };
-    const QList<QPushButton *> letters = {btnA, btnB, btnC, btnD};
-    for (int i = 0; i < 4; ++i) {
-        QPushButton *b = letters[i];
-        key(QKeySequence(Qt::Key_A + i), [this, b] { clickIfUsable(b); });
-        key(QKeySequence(Qt::Key_1 + i), [this, b, i] {
-            // On a true/false question 1 and 2 answer 对 and 错.
-            if (b->isVisible()) clickIfUsable(b);
-            else if (i == 0) clickIfUsable(btnRight);
-            else if (i == 1) clickIfUsable(btnWrong);
-        });
-    }
-    key(QKeySequence(Qt::Key_Y), [this] { clickIfUsable(btnRight); });
-    key(QKeySequence(Qt::Key_N), [this] { clickIfUsable(btnWrong); });
-    key(QKeySequence(Qt::Key_Return), [this] { clickIfUsable(sbtnSelectedOK); });
-    key(QKeySequence(Qt::Key_Enter), [this] { clickIfUsable(sbtnSelectedOK); });
-    key(QKeySequence(Qt::Key_Left), [this] { clickIfUsable(btnPre); });
-    key(QKeySequence(Qt::Key_Right), [this] { clickIfUsable(btnNext); });
-}
-
-void TFrmMain::clickIfUsable(QPushButton *b) {
-    if (b->isVisible() && b->isEnabled()) b->click();
+    InstallAnswerKeys(this, {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK, btnPre, btnNext});
 }
 
 QWidget *TFrmMain::createPage(int index, QWidget *parent) {
@@ -635,15 +611,7 @@ void TFrmMain::ShowQuestion() {
     currentTypeLetters_ = t->GetFieldValByName("SpecialID");
     correctAnswer_ = t->GetFieldValByName("Answer");
     const QString letters = currentTypeLetters_.toUpper();
-    QString text = QString::number(currentNumber_) + QStringLiteral(". ") + t->GetFieldValByName("Question") +
-                   QStringLiteral("\r\r");
-    if (!letters.contains('E'))
-        text += QStringLiteral("A. ") + t->GetFieldValByName("OptionA") + QStringLiteral("\rB. ") +
-                t->GetFieldValByName("OptionB") + QStringLiteral("\rC. ") + t->GetFieldValByName("OptionC") +
-                QStringLiteral("\rD. ") + t->GetFieldValByName("OptionD");
-    QString shown = text;
-    lblQuestion->setText(shown.replace('\r', '\n'));
-    lblQuestion->setProperty("rawText", text);
+    lblQuestion->setText(QuestionText(currentNumber_, *t));
 
     QString caption = QStringLiteral("【章节: ") + t->GetFieldValByName("Title") + QStringLiteral("】");
     const QString wrongTimes = t->GetFieldValByName("WrongTimes");
@@ -655,17 +623,7 @@ void TFrmMain::ShowQuestion() {
     if (letters.contains('D')) for (QPushButton *b : {btnA, btnB, btnC, btnD, sbtnSelectedOK}) b->show();
     if (letters.contains('E')) for (QPushButton *b : {btnRight, btnWrong}) b->show();
 
-    const QString pic = t->GetFieldValByName("PicName").toUpper();
-    std::optional<QByteArray> bytes;
-    if (pic.contains("JPG") || pic.contains("GIF")) bytes = t->FieldBlob(t->GetFieldIndex("Pic"));
-    if (pic.contains("JPG") && bytes) {
-        imgTest->showJpeg(*bytes);
-        imgTest->setStretch(true);
-    } else if (pic.contains("GIF") && bytes) {
-        imgTest->showGif(*bytes);
-    } else {
-        imgTest->clearPicture();
-    }
+    ShowQuestionPicture(imgTest, *t);
 
     lblAnswer->setText(correctAnswer_);
     lblUserAnswer->setText(recordedAnswer_);

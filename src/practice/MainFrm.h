@@ -135,7 +135,6 @@ private:
     void applyFontSize(int index);
     void setAnswerShown(bool shown);
     void placePicture();
-    void clickIfUsable(QPushButton *b);
 
     AppContext *ctx_;
     int bankKind_ = 0;

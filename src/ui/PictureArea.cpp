@@ -5,6 +5,8 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "SqliteTable.h"
+
 TPictureArea::TPictureArea(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
 
 TPictureArea::~TPictureArea() = default;
@@ -102,4 +104,19 @@ void TPictureArea::mouseReleaseEvent(QMouseEvent *e) {
     pressed_ = false;
     emit mouseReleased(e->button(), e->position().toPoint());
     if (click) emit clicked();
+}
+
+void ShowQuestionPicture(TPictureArea *area, const TSQLiteTable &row) {
+    const QString pic = row.GetFieldValByName(QStringLiteral("PicName")).toUpper();
+    const bool jpeg = pic.contains(QStringLiteral("JPG")), gif = !jpeg && pic.contains(QStringLiteral("GIF"));
+    const std::optional<QByteArray> bytes =
+        jpeg || gif ? row.FieldBlob(row.GetFieldIndex(QStringLiteral("Pic"))) : std::nullopt;
+    if (jpeg && bytes) {
+        area->showJpeg(*bytes);
+        area->setStretch(true);
+    } else if (gif && bytes) {
+        area->showGif(*bytes);
+    } else {
+        area->clearPicture();
+    }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// The answer and move buttons of a question window.
+struct AnswerButtons {
+    QPushButton *a, *b, *c, *d;
+    QPushButton *right, *wrong;  // true/false
+    QPushButton *ok;             // hands in a multiple choice
+    QPushButton *previous, *next;
+};
+
+// Keyboard use of a question window: A-D and 1-4 for the letters (1 and 2 answer 对 and 错 on a
+// true/false question), Y and N for 对 and 错, Enter for "选好了", Left and Right for the previous
+// and next question. A key presses its button only while the button is visible and enabled.
+void InstallAnswerKeys(QWidget *window, const AnswerButtons &buttons);
