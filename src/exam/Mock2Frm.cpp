@@ -266,12 +266,7 @@ void TFrmMock2::LoadExamPaper(const QString &statement) {
     for (int i = 1; i <= n; ++i, rows->MoveNext())
         sheet_.encode(i, rows->GetFieldValByName("id"), questionTable_);
 
-    sgUp->blockSignals(true);
-    sgUp->resetCells(sheet_.rows());
-    for (int i = 1; i <= n; ++i)
-        sgUp->setCellText(AnswerSheet::ColumnOf(i, Exam::kColumns),
-                          AnswerSheet::RowOf(i, Exam::kColumns), QString::number(i));
-    sgUp->blockSignals(false);
+    sgUp->showNumbers(sheet_);
     currentCellText_.clear();
     GoToExamQuestion(1);
 }
@@ -280,10 +275,7 @@ void TFrmMock2::GoToExamQuestion(int n) {
     const int column = AnswerSheet::ColumnOf(n, Exam::kColumns),
               row = AnswerSheet::RowOf(n, Exam::kColumns);
     if (n < 1 || !sheet_.contains(column, row)) return;
-    sgUp->blockSignals(true);
-    sgUp->setCurrentCell(row, column);
-    sgUp->blockSignals(false);
-    sgUp->viewport()->update();
+    sgUp->selectQuietly(column, row);
     sgSelectCell(column, row);
 }
 

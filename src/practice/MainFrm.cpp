@@ -498,16 +498,7 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
     const int n = rows->RowCount();
     sg_.reset(n);
     for (int i = 1; i <= n; ++i, rows->MoveNext()) sg_.encode(i, rows->GetFieldValByName("id"), currentTable_);
-    sgUp->blockSignals(true);
-    sgUp->resetCells(sg_.rows());
-    for (int r = 0; r < sg_.rows(); ++r) {
-        for (int c = 0; c < 20; ++c) {
-            const int number = r * 20 + c + 1;
-            if (number <= n) sgUp->setCellText(c, r, QString::number(number));
-        }
-        QCoreApplication::processEvents();
-    }
-    sgUp->blockSignals(false);
+    sgUp->showNumbers(sg_, [] { QCoreApplication::processEvents(); });
     currentCellText_.clear();
     FitSheetColumns();
 
@@ -533,10 +524,7 @@ void TFrmMain::GoToQuestion(int n) {
     if (n < 1) n = 1;
     const int row = AnswerSheet::RowOf(n, 20), column = AnswerSheet::ColumnOf(n, 20);
     if (!sg_.contains(column, row)) return;
-    sgUp->blockSignals(true);
-    sgUp->setCurrentCell(row, column);
-    sgUp->blockSignals(false);
-    sgUp->viewport()->update();
+    sgUp->selectQuietly(column, row);
     sgSelectCell(column, row);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -77,4 +78,24 @@ QString TSheetGrid::cellText(int column, int row) const {
 void TSheetGrid::setCellText(int column, int row, const QString &text) {
     if (QTableWidgetItem *it = item(row, column)) it->setText(text);
     else setItem(row, column, new QTableWidgetItem(text));
+}
+
+void TSheetGrid::showNumbers(const AnswerSheet &sheet, const std::function<void()> &eachRow) {
+    const QSignalBlocker quiet(this);
+    resetCells(sheet.rows());
+    for (int r = 0; r < sheet.rows(); ++r) {
+        for (int c = 0; c < sheet.columns(); ++c) {
+            const int number = r * sheet.columns() + c + 1;
+            if (number <= sheet.size()) setCellText(c, r, QString::number(number));
+        }
+        if (eachRow) eachRow();
+    }
+}
+
+void TSheetGrid::selectQuietly(int column, int row) {
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentCell(row, column);
+    }
+    viewport()->update();
 }

@@ -28,6 +28,11 @@ public:
 
     // Sets the row count and empties every cell.
     void resetCells(int rows);
+    // Lays out the numbers of a sheet, row by row, without raising selection signals; eachRow
+    // runs after every row.
+    void showNumbers(const AnswerSheet &sheet, const std::function<void()> &eachRow = {});
+    // Makes a cell current without raising the selection signal, and repaints.
+    void selectQuietly(int column, int row);
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString &text);
 
