@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -123,18 +123,17 @@ void TFrmMain::buildUi() {
     v->setContentsMargins(10, 18, 10, 8);
     v->setSpacing(6);
 
-    // Question text on the left; the picture area floats on the right of the group.
-    auto *top = new QHBoxLayout;
-    lblQuestion = makeLabel(gbQuestion, "lblQuestion", QStringLiteral("请从左侧导航栏选择练习方式，开始学习。"));
+    // Question text on the left; the picture area floats on the right of the group. The label
+    // has a fixed size set from its area, outside any layout, so a new question's text never
+    // lays the window out again.
+    questionArea_ = new QWidget(gbQuestion);
+    questionArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    questionArea_->installEventFilter(this);
+    lblQuestion = makeLabel(questionArea_, "lblQuestion", QStringLiteral("请从左侧导航栏选择练习方式，开始学习。"));
     lblQuestion->setWordWrap(true);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A fixed-size label: a new question's text does not lay the window out again.
-    lblQuestion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    lblQuestion->setMinimumWidth(200);
-    top->addWidget(lblQuestion, 1);
-    top->addSpacing(kPictureWidth + kPictureRightGap);
-    v->addLayout(top, 2);
+    v->addWidget(questionArea_, 2);
 
     imgTest = new TPictureArea(gbQuestion);
     imgTest->setObjectName(QStringLiteral("imgTest"));
@@ -272,15 +271,15 @@ void TFrmMain::buildUi() {
     sgUp->setColourFunction([this](int c, int r) {
         return TSheetGrid::MarkColour(SheetCell::PracticeMark(sg_.text(c, r)), QColor(0, 128, 128));
     });
-    memAnalysis = new QTextEdit(sheet);
+    memAnalysis = new QPlainTextEdit(sheet);
     memAnalysis->setObjectName(QStringLiteral("memAnalysis"));
     memAnalysis->setReadOnly(true);
     memAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memAnalysis->setMinimumHeight(24 * 5 + 4);
-    memAnalysis->setMaximumHeight(24 * 12 + 4);
     memAnalysis->hide();
     sheetLayout->addWidget(sgUp, 0, 0);
-    sheetLayout->addWidget(memAnalysis, 0, 0);
+    // The analysis lies over the sheet outside the layout, so showing it lays nothing out again.
+    sheet->installEventFilter(this);
+    sheetArea_ = sheet;
     v->addWidget(sheet, 1);
     setCentralWidget(central);
     imgTest->raise();
@@ -436,6 +435,11 @@ void TFrmMain::closeEvent(QCloseEvent *e) {
 // the group changes size; its left and top edges otherwise stay where the learner put them.
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == gbQuestion && event->type() == QEvent::Resize) placePicture();
+    if (watched == sheetArea_ && event->type() == QEvent::Resize) memAnalysis->setGeometry(sgUp->geometry());
+    if (watched == questionArea_ && event->type() == QEvent::Resize) {
+        const int width = questionArea_->width() - kPictureWidth - kPictureRightGap;
+        lblQuestion->setGeometry(0, 0, qMax(200, width), questionArea_->height());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -587,12 +591,6 @@ void TFrmMain::ShowQuestion() {
     auto t = RunSelection(Statements::Detail(currentTable_, currentId_));
     if (t->RowCount() == 0) return;
 
-    lblUserAnswer->clear();
-    for (QWidget *w : {static_cast<QWidget *>(btnA), static_cast<QWidget *>(btnB), static_cast<QWidget *>(btnC),
-                       static_cast<QWidget *>(btnD), static_cast<QWidget *>(btnRight), static_cast<QWidget *>(btnWrong),
-                       static_cast<QWidget *>(imgRight), static_cast<QWidget *>(imgWrong),
-                       static_cast<QWidget *>(sbtnSelectedOK)})
-        w->hide();
     if (btnShowAnswer->text() == kShowAnswer) setAnswerShown(false);
     else if (btnShowAnswer->text() == kHideAnswer) setAnswerShown(true);
 
@@ -607,15 +605,22 @@ void TFrmMain::ShowQuestion() {
         caption += QStringLiteral("   【本题已做错 ") + wrongTimes + QStringLiteral(" 次】");
     gbAnswerArea->setTitle(caption);
 
-    if (letters.contains('C')) for (QPushButton *b : {btnA, btnB, btnC, btnD}) b->show();
-    if (letters.contains('D')) for (QPushButton *b : {btnA, btnB, btnC, btnD, sbtnSelectedOK}) b->show();
-    if (letters.contains('E')) for (QPushButton *b : {btnRight, btnWrong}) b->show();
+    // The answer buttons of the question type: letters for single and multiple choice, "选好了"
+    // for multiple choice, 对/错 for true/false. Each widget changes visibility only when its
+    // state changes, so a question of the same type as the last is shown without a new layout.
+    const bool single = letters.contains('C'), multiple = letters.contains('D'), trueFalse = letters.contains('E');
+    for (QPushButton *b : {btnA, btnB, btnC, btnD}) b->setVisible(single || multiple);
+    sbtnSelectedOK->setVisible(multiple);
+    btnRight->setVisible(trueFalse);
+    btnWrong->setVisible(trueFalse);
 
     ShowQuestionPicture(imgTest, *t);
 
     lblAnswer->setText(correctAnswer_);
     lblUserAnswer->setText(recordedAnswer_);
-    if (!recordedAnswer_.isEmpty()) (recordedAnswer_ != correctAnswer_ ? imgWrong : imgRight)->show();
+    const bool answered = !recordedAnswer_.isEmpty();
+    imgWrong->setVisible(answered && recordedAnswer_ != correctAnswer_);
+    imgRight->setVisible(answered && recordedAnswer_ == correctAnswer_);
 
     memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + t->GetFieldValByName("Analysis"));
 

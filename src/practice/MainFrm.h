@@ -12,7 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 class QTimer;
 class TNavBar;
 class TPictureArea;
@@ -77,7 +77,7 @@ public:
     QLabel *imgWrong = nullptr;
     QLabel *lblAnswerCaption = nullptr;
     QLabel *lblAnswer = nullptr;
-    QTextEdit *memAnalysis = nullptr;
+    QPlainTextEdit *memAnalysis = nullptr;
     QPushButton *btnA = nullptr, *btnB = nullptr, *btnC = nullptr, *btnD = nullptr;
     QPushButton *btnRight = nullptr, *btnWrong = nullptr;
     QPushButton *sbtnSelectedOK = nullptr;
@@ -156,6 +156,8 @@ private:
         int x = 0, y = 0;
     } pictureDrag_;
     QSize lastGroupSize_;
+    QWidget *sheetArea_ = nullptr;
+    QWidget *questionArea_ = nullptr;
     bool picturePlaced_ = false;
 
     std::unique_ptr<FeedbackPlayer> player_;
