@@ -573,7 +573,7 @@ void TFrmMain::SaveProgress() {
 }
 
 void TFrmMain::FitSheetColumns() {
-    const int w = roundHalfEven((sgUp->viewport()->width() + sgUp->frameWidth() * 2 - 40) / 20.0);
+    const int w = roundHalfEven((sgUp->width() - 40) / 20.0);
     for (int c = 0; c < 20; ++c) sgUp->setColumnWidth(c, qMax(1, w));
 }
 

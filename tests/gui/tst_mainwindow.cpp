@@ -109,6 +109,23 @@ private slots:
         QCOMPARE(colour(10, 2), QColor(0, 128, 128));  // empty cells too
     }
 
+    void sheetColumnsShareTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("column");
+        QTest::newRow("exact") << 440 << 20;
+        QTest::newRow("half to even below") << 450 << 20;  // 20.5
+        QTest::newRow("half to even above") << 470 << 22;  // 21.5
+        QTest::newRow("rounds up") << 457 << 21;           // 20.85
+    }
+    void sheetColumnsShareTheWidth() {
+        QFETCH(int, width);
+        QFETCH(int, column);
+        TestApp app;
+        app.main()->sgUp->setFixedWidth(width);
+        app.main()->FitSheetColumns();
+        for (int c = 0; c < 20; ++c) QCOMPARE(app.main()->sgUp->columnWidth(c), column);
+    }
+
     void answeringSingleChoice() {
         TestApp app;
         app.start();
