@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-multimedia-dev libqt6svg6 libsqlcipher-dev libssl-dev
+          qt6-base-dev qt6-multimedia-dev libsqlcipher-dev libssl-dev
           libbenchmark-dev fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do
