@@ -1,6 +1,7 @@
 #include "NavPage.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,8 +34,23 @@ TNavPage::TNavPage(AppContext *ctx, QWidget *parent, const QString &objectName, 
     const int rowHeight = tv->sizeHintForRow(0) > 0 ? tv->sizeHintForRow(0) : 20;
     tv->setFixedHeight(rowHeight * static_cast<int>(entries.size()) + 6);
     layout->addWidget(tv);
+    // A click acts once on the entry it selected (a double-click is two presses but one click
+    // here); Enter on the selected entry acts like a click.
     connect(tv, &QTreeWidget::itemClicked, this, [this] { Guarded(this, [this] { tvClick(); }); });
-    connect(tv, &QTreeWidget::itemActivated, this, [this] { Guarded(this, [this] { tvClick(); }); });
+    tv->installEventFilter(this);
+}
+
+bool TNavPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == tv && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The list takes Enter before the window's own Enter key ("选好了").
+            if (event->type() == QEvent::ShortcutOverride) event->accept();
+            else Guarded(this, [this] { tvClick(); });
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QString TNavPage::selectedText() const {

@@ -24,6 +24,7 @@ public:
     virtual void tvClick() = 0;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     AppContext *ctx_;
 };
 

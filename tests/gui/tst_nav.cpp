@@ -82,6 +82,26 @@ public slots:
 class TstNav : public QObject {
     Q_OBJECT
 private slots:
+    // A real double-click on an entry starts its practice once (one resume offer), and Enter on
+    // the selected entry acts like a click.
+    void doubleClickActsOnce() {
+        TestApp app(sourcesWithArticles(), "[RoadQuiz]\r\nCar=5\r\nLastTestIDcar5=2\r\n");
+        app.start();
+        app.dialogs->confirmations.clear();
+        TNavPage *page = openPage(app, 5);
+        QTreeWidget *tv = page->tv;
+        const QRect r = tv->visualItemRect(tv->topLevelItem(0));
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(app.dialogs->confirmations.size(), 1);
+        // A double-click: the first click, then the second press that the system reports as a
+        // double-click.
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(tv->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(app.dialogs->confirmations.size(), 2);
+        QTest::keyClick(tv, Qt::Key_Return);
+        QCOMPARE(app.dialogs->confirmations.size(), 3);
+    }
+
     void pagesListTheirEntriesInOrder_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("page");
