@@ -17,10 +17,10 @@ QString ToggleMultiple(const QString &current, const QString &input);
 // The learner's answer after an input, for the question type.
 QString AnswerAfter(Type type, const QString &current, const QString &input);
 
-// Whether the input hands the answer in for grading (multiple-choice letters only toggle).
+// Whether the input hands the answer in for grading: every input but the letters of a
+// multiple-choice question, which only toggle.
 inline bool IsGraded(Type type, const QString &input) {
-    return type == Type::Single || type == Type::TrueFalse ||
-           (type == Type::Multiple && input == QStringLiteral("OK"));
+    return type != Type::Multiple || input == QStringLiteral("OK");
 }
 
 }  // namespace Grading

@@ -232,7 +232,7 @@ void TFrmMain::buildUi() {
     btnRight = makeButton(gbAnswerArea, "btnRight", QStringLiteral("对"), QStringLiteral("判断为对（快捷键 Y）"));
     btnWrong = makeButton(gbAnswerArea, "btnWrong", QStringLiteral("错"), QStringLiteral("判断为错（快捷键 N）"));
     sbtnSelectedOK = makeButton(gbAnswerArea, "sbtnSelectedOK", QStringLiteral("选好了"),
-                                QStringLiteral("多选题选择完毕后点此提交答案（快捷键 Enter）"));
+                                QStringLiteral("多选题选择完毕后点此提交答案"));
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) {
         b->setMinimumSize(56, 36);
         QFont f = b->font();
@@ -352,6 +352,7 @@ QWidget *TFrmMain::createPage(int index, QWidget *parent) {
 // Start-up and options
 
 void TFrmMain::FormCreate() {
+    Skins::Activate(Skins::NameOf(1));  // the skin in force until the settings choose one
     const QString who = ReadText(S, SettingsKey::Who, QString());
     btnOpenDataManager->setVisible(!who.isEmpty() && who.toUpper() == MaintenanceAccessCode().toUpper());
     imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\r\r2、移动图片可改变显示位置；\r\r3、拖动图片边框可改变大小。"));
@@ -502,7 +503,9 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
     const int n = rows->RowCount();
     sg_.reset(n);
     for (int i = 1; i <= n; ++i, rows->MoveNext()) sg_.encode(i, rows->GetFieldValByName("id"), currentTable_);
-    sgUp->showNumbers(sg_, [] { QCoreApplication::processEvents(); });
+    // Paints and timers run between rows; clicks and keys wait until the set is laid out, so no
+    // other action can change the bank kind or the caption half-way through a load.
+    sgUp->showNumbers(sg_, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     currentCellText_.clear();
     FitSheetColumns();
 

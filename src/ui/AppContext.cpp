@@ -25,7 +25,10 @@ public:
         auto *w = static_cast<QWidget *>(watched);
         if (w->toolTip().isEmpty()) return false;
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), w->toolTip(), w, QRect(), kHintMilliseconds);
+        // Hints separate their lines with CR, which tool tips show as line breaks.
+        QString text = w->toolTip();
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QToolTip::showText(help->globalPos(), text, w, QRect(), kHintMilliseconds);
         return true;
     }
     static constexpr int kHintMilliseconds = 10000;

@@ -100,7 +100,7 @@ void TPictureArea::mousePressEvent(QMouseEvent *e) {
 void TPictureArea::mouseMoveEvent(QMouseEvent *e) { emit mouseMoved(e->position().toPoint()); }
 
 void TPictureArea::mouseReleaseEvent(QMouseEvent *e) {
-    const bool click = pressed_ && rect().contains(e->position().toPoint());
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     emit mouseReleased(e->button(), e->position().toPoint());
     if (click) emit clicked();

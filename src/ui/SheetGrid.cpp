@@ -31,7 +31,7 @@ public:
         f.setPixelSize(13);
         p->setFont(f);
         p->setPen(text);
-        p->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
+        p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
         p->restore();
     }
 

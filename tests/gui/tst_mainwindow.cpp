@@ -474,7 +474,10 @@ private slots:
         m->imgTestClick();  // question 1 has no picture
         QVERIFY(!big->isVisible());
         m->GoToQuestion(3);
-        m->imgTestClick();
+        m->imgTest->setGeometry(100, 60, 500, 280);
+        QTest::mouseClick(m->imgTest, Qt::RightButton, {}, QPoint(250, 140));
+        QVERIFY(!big->isVisible());  // only the left button clicks
+        QTest::mouseClick(m->imgTest, Qt::LeftButton, {}, QPoint(250, 140));
         QVERIFY(big->isVisible());
         QCOMPARE(big->outerSize(), QSize(60, 40 + 30));
         QVERIFY(big->imgTest->hasPicture());
