@@ -123,6 +123,24 @@ struct Shape {
     void addEllipse(QPointF c, qreal rx, qreal ry) { QPainterPath q; q.addEllipse(c, rx, ry); addPath(q); }
 };
 
+// The defroster mark: three rising heat waves from y0 up to y1, each topped by an arrow head
+// whose tip stands at arrowTip.
+QPainterPath heatWaves(qreal y0, qreal y1, qreal arrowTip) {
+    Shape s;
+    QPainterPath heat;
+    for (int i = -1; i <= 1; ++i) heat.addPath(vwave(50 + i * 16, y0, y1, 3, 2));
+    s.addPath(stroked(heat, 4.5));
+    for (int i = -1; i <= 1; ++i) {
+        QPainterPath a;
+        a.moveTo(50 + i * 16, arrowTip);
+        a.lineTo(44 + i * 16, arrowTip + 9);
+        a.lineTo(56 + i * 16, arrowTip + 9);
+        a.closeSubpath();
+        s.addPath(a);
+    }
+    return s.path;
+}
+
 QPainterPath symbolPath(const QString &id) {
     Shape s;
     if (id == "low_fuel") {
@@ -393,32 +411,12 @@ QPainterPath symbolPath(const QString &id) {
         glass.lineTo(78, 78);
         glass.closeSubpath();
         s.addPath(stroked(glass, 5));
-        QPainterPath heat;
-        for (int i = -1; i <= 1; ++i) heat.addPath(vwave(50 + i * 16, 66, 42, 3, 2));
-        s.addPath(stroked(heat, 4.5));
-        for (int i = -1; i <= 1; ++i) {
-            QPainterPath a;
-            a.moveTo(50 + i * 16, 34);
-            a.lineTo(44 + i * 16, 43);
-            a.lineTo(56 + i * 16, 43);
-            a.closeSubpath();
-            s.addPath(a);
-        }
+        s.addPath(heatWaves(66, 42, 34));
     } else if (id == "rear_defrost") {
         QPainterPath r;
         r.addRoundedRect(QRectF(12, 28, 76, 50), 6, 6);
         s.addPath(stroked(r, 5));
-        QPainterPath heat;
-        for (int i = -1; i <= 1; ++i) heat.addPath(vwave(50 + i * 16, 70, 46, 3, 2));
-        s.addPath(stroked(heat, 4.5));
-        for (int i = -1; i <= 1; ++i) {
-            QPainterPath a;
-            a.moveTo(50 + i * 16, 37);
-            a.lineTo(44 + i * 16, 46);
-            a.lineTo(56 + i * 16, 46);
-            a.closeSubpath();
-            s.addPath(a);
-        }
+        s.addPath(heatWaves(70, 46, 37));
     } else if (id == "wiper") {
         QPainterPath glass;
         glass.moveTo(22, 74);
