@@ -80,21 +80,21 @@ private slots:
         TFrmMain *m = app.main();
         auto *waiting = new WaitingDialogs(4500);
         SetDialogService(std::unique_ptr<DialogService>(waiting));
-        m->cbAutoNext->setFocus();
-        QTest::keyClick(m->cbAutoNext, Qt::Key_Down);  // "3  秒跳转"
-        QVERIFY(m->lblAutoNext->isVisible());
+        QVERIFY(Choose(m, "cbAutoNext", 1));  // "3  秒跳转"
+        QVERIFY(Control<QLabel>(m, "lblAutoNext")->isVisible());
         // Another program holds the bank's write lock: the answer's write fails at once.
         TSQLiteDatabase other(BankFilePath(), BankPassPhrase());
         QCOMPARE(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        QVERIFY(m->lblQuestion->text().startsWith("1. "));
-        QTest::mouseClick(m->btnA, Qt::LeftButton);  // wrong: the answer is B
+        auto *question = Control<QLabel>(m, "lblQuestion");
+        QVERIFY(question->text().startsWith("1. "));
+        QVERIFY(Click(m, "btnA"));  // wrong: the answer is B
         sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         QCOMPARE(waiting->messages.size(), 1);
         QVERIFY2(waiting->messages[0].contains("database is locked"), qPrintable(waiting->messages[0]));
-        QVERIFY2(m->lblQuestion->text().startsWith("1. "), qPrintable(m->lblQuestion->text()));
+        QVERIFY2(question->text().startsWith("1. "), qPrintable(question->text()));
         QCOMPARE(answerOf(m, 1), QString("A"));
         for (int n = 2; n <= m->SetSize(); ++n) QCOMPARE(answerOf(m, n), QString());
-        QVERIFY(m->imgWrong->isVisible());
+        QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible());
         SetDialogService(nullptr);
     }
 
@@ -128,13 +128,14 @@ private slots:
         QCOMPARE(app.dialogs->messages, QStringList{"Field Title Not found. Empty dataset"});
         QCOMPARE(m->PracticeCaption(), kSmallCarCaption);
         QCOMPARE(m->SetSize(), 7);
-        QVERIFY(m->lblQuestion->text().startsWith("1. "));
-        QVERIFY(m->ckbAutoNext->isChecked() && m->ckbAutoAnswer->isChecked() && m->ckbAutoAnalysis->isChecked());
-        QCOMPARE(m->cbSound->currentIndex(), 1);
+        QVERIFY(Control<QLabel>(m, "lblQuestion")->text().startsWith("1. "));
+        QVERIFY(Control<QCheckBox>(m, "ckbAutoNext")->isChecked() && Control<QCheckBox>(m, "ckbAutoAnswer")->isChecked() &&
+                Control<QCheckBox>(m, "ckbAutoAnalysis")->isChecked());
+        QCOMPARE(Control<QComboBox>(m, "cbSound")->currentIndex(), 1);
         QCOMPARE(fileBytes(ini), before);
         QCOMPARE(QFileInfo(ini).isDir(), settings == "dir");
-        QTest::mouseClick(m->btnA, Qt::LeftButton);  // wrong: the answer is B
-        QVERIFY(m->imgWrong->isVisible() && !m->imgRight->isVisible());
+        QVERIFY(Click(m, "btnA"));  // wrong: the answer is B
+        QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible() && !Control<QLabel>(m, "imgRight")->isVisible());
         QCOMPARE(answerOf(m, 1), QString("A"));
     }
 
@@ -185,10 +186,10 @@ private slots:
         QVERIFY2(app.dialogs->messages[0].startsWith("题库文件或它所在的文件夹不能写入。练习可以照常进行"),
                  qPrintable(app.dialogs->messages[0]));
         QCOMPARE(m->PracticeCaption(), kSmallCarCaption);
-        QTest::mouseClick(m->btnA, Qt::LeftButton);  // wrong
-        QVERIFY(m->imgWrong->isVisible());
-        QTest::mouseClick(m->btnNext, Qt::LeftButton);
-        QVERIFY(m->lblQuestion->text().startsWith("2. "));
+        QVERIFY(Click(m, "btnA"));  // wrong
+        QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible());
+        QVERIFY(Click(m, "btnNext"));
+        QVERIFY(Control<QLabel>(m, "lblQuestion")->text().startsWith("2. "));
         QCOMPARE(app.dialogs->messages.size(), 1);
         CloseBank();
         QCOMPARE(fileBytes(app.bank.bankFile()), before);
