@@ -2,15 +2,10 @@
 // title is neither interpreted nor allowed to load a local file.
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "core/exam/Exam.h"
-#include "exam/MockFrms.h"
-#include "nav/NavPage.h"
 #include "practice/MainFrm.h"
-#include "ui/NavBar.h"
 
 namespace {
 
@@ -73,35 +68,34 @@ private slots:
         TestApp app(taggedSources(markerPicture(pictures.path())));
         app.start();
         TFrmMain *m = app.main();
-        QVERIFY(m->lblQuestion->text().contains("<b>甲</b>"));
-        checkPlain(m->lblQuestion, 6);  // question, blank line, A to D
-        QTest::mouseClick(m->btnShowAnswer, Qt::LeftButton);
-        QVERIFY(m->lblAnswer->text().startsWith("<img"));
-        checkPlain(m->lblAnswer, 1);
+        auto *question = Control<QLabel>(m, "lblQuestion");
+        QVERIFY(question->text().contains("<b>甲</b>"));
+        checkPlain(question, 6);  // question, blank line, A to D
+        QVERIFY(Click(m, "btnShowAnswer"));
+        auto *answer = Control<QLabel>(m, "lblAnswer");
+        QVERIFY(answer->text().startsWith("<img"));
+        checkPlain(answer, 1);
     }
 
     void examShowsBankTextAsWritten() {
         QTemporaryDir pictures;
         TestApp app(taggedSources(markerPicture(pictures.path())));
         app.start();
-        TNavBar *bar = app.main()->sFrameBar1;
-        bar->setItemOpen(2, true);  // 【科目一】理论考试
-        qobject_cast<TNavPage *>(bar->page(2))->clickEntry(5);
-        QTest::mouseClick(app.ctx->FrmMock0->sSpeedButton1, Qt::LeftButton);
-        QTest::mouseClick(app.ctx->FrmMock1->btnStart, Qt::LeftButton);
-        TFrmMock2 *exam = app.ctx->FrmMock2;
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 5));  // 【科目一】理论考试: 06.全真模拟
+        QVERIFY(Click(FindWindow(*app.ctx, "FrmMock0"), "sSpeedButton1"));
+        QVERIFY(Click(FindWindow(*app.ctx, "FrmMock1"), "btnStart"));
+        QWidget *exam = FindWindow(*app.ctx, "FrmMock2");
         QVERIFY(exam->isVisible());
-        QVERIFY(exam->lblQuestion->text().contains("<b>甲</b>"));
-        checkPlain(exam->lblQuestion, 1);
+        auto *question = Control<QLabel>(exam, "lblQuestion");
+        QVERIFY(question->text().contains("<b>甲</b>"));
+        checkPlain(question, 1);
     }
 
     void articleTitleShownAsWritten() {
         QTemporaryDir pictures;
         TestApp app(taggedSources(markerPicture(pictures.path())));
         app.start();
-        TNavBar *bar = app.main()->sFrameBar1;
-        bar->setItemOpen(2, true);
-        qobject_cast<TNavPage *>(bar->page(2))->clickEntry(7);  // the first subject-1 article
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 7));  // the first subject-1 article
         auto *title = app.find<QLabel>("FrmShowGuide", "lblTitle");
         QVERIFY(title->text().endsWith("标题"));
         QVERIFY(!showsMarker(title));
