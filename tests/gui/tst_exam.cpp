@@ -157,27 +157,29 @@ private slots:
         TestApp app(fullBank(), settings(1, false));
         app.start();
         QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 5));
-        auto *mock0 = app.ctx->FrmMock0;
+        QWidget *mock0 = mock0Window(app);
         QVERIFY(mock0->isVisible());
         QApplication::setActiveWindow(mock0);
         QTest::keyClick(mock0, Qt::Key_Return);
         QVERIFY(!mock0->isVisible());
-        auto *mock1 = app.ctx->FrmMock1;
+        QWidget *mock1 = mock1Window(app);
         QVERIFY(mock1->isVisible());
         QApplication::setActiveWindow(mock1);
         QTest::keyClick(mock1, Qt::Key_Enter);
-        auto *exam = app.ctx->FrmMock2;
+        QWidget *exam = examWindow(app);
         QVERIFY(exam->isVisible());
-        QVERIFY(exam->btnSubmit->toolTip().contains("F12"));
+        auto *submitButton = ctl<QPushButton>(exam, "btnSubmit");
+        QVERIFY(submitButton->toolTip().contains("F12"));
+        auto *timeout = ctl<QTimer>(exam, "tmTimeout");
 
         QApplication::setActiveWindow(exam);
         QTest::keyClick(exam, Qt::Key_F12);
-        auto *submit = app.ctx->FrmSubmit;
+        QWidget *submit = submitWindow(app);
         QVERIFY(submit->isVisible());
         QApplication::setActiveWindow(submit);
         QTest::keyClick(submit, Qt::Key_Escape);
         QVERIFY(!submit->isVisible());
-        QVERIFY(exam->tmTimeout->isActive());  // the exam goes on
+        QVERIFY(timeout->isActive());  // the exam goes on
 
         QApplication::setActiveWindow(exam);
         QTest::keyClick(exam, Qt::Key_F12);
@@ -185,8 +187,8 @@ private slots:
         QApplication::setActiveWindow(submit);
         QTest::keyClick(submit, Qt::Key_Return);
         QVERIFY(!submit->isVisible());
-        QVERIFY(!exam->tmTimeout->isActive());  // handed in
-        QVERIFY(!exam->btnSubmit->isEnabled());
+        QVERIFY(!timeout->isActive());  // handed in
+        QVERIFY(!submitButton->isEnabled());
     }
 
     // On a screen smaller than the exam window (a large scale), the window fits the screen and
@@ -199,8 +201,9 @@ private slots:
         QVERIFY(exam->frameGeometry().width() <= area.width() && exam->frameGeometry().height() <= area.height());
         auto *scroll = exam->findChild<QScrollArea *>("scrExam");
         QVERIFY(scroll);
-        scroll->ensureWidgetVisible(exam->btnSubmit);
-        QCOMPARE(exam->btnSubmit->visibleRegion().boundingRect().size(), exam->btnSubmit->size());
+        auto *submitButton = ctl<QPushButton>(exam, "btnSubmit");
+        scroll->ensureWidgetVisible(submitButton);
+        QCOMPARE(submitButton->visibleRegion().boundingRect().size(), submitButton->size());
     }
 
     // The windows as designed: captions, sizes, the controls by name.
