@@ -54,7 +54,7 @@ struct Opened {
     explicit Opened(const QList<int> &km1 = {})
         : app(SyntheticSources(km1, {}), MaintenanceSettings()) {
         app.start();
-        Click(app.main()->btnOpenDataManager);
+        if (!Click(app.main(), "btnOpenDataManager")) QTest::qFail("data manager button not clicked", __FILE__, __LINE__);
         dm = qobject_cast<TFrmDataManager *>(FindWindow(*app.ctx, "FrmDataManager"));
         if (!Activate(dm)) qWarning("data manager not active");
         app.dialogs->messages.clear();
@@ -130,7 +130,7 @@ private slots:
         // A folder set in the settings wins; it is read again when the window is shown.
         o.app.bank.writeSettings(MaintenanceSettings() + "PictureFolder=/srv/图片\r\n");
         o.dm->close();
-        Click(o.app.main()->btnOpenDataManager);
+        QVERIFY(Click(o.app.main(), "btnOpenDataManager"));
         QCOMPARE(notes->text().split("\r\n")[2], folderLine.arg("/srv/图片"));
         QVERIFY(o.messages().isEmpty());
     }

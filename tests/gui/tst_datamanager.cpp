@@ -29,7 +29,7 @@ struct Opened {
     TFrmDataManager *dm = nullptr;
     Opened() {
         app.start();
-        Click(app.main()->btnOpenDataManager);
+        if (!Click(app.main(), "btnOpenDataManager")) QTest::qFail("data manager button not clicked", __FILE__, __LINE__);
         dm = qobject_cast<TFrmDataManager *>(FindWindow(*app.ctx, "FrmDataManager"));
         if (!Activate(dm)) qWarning("data manager not active");
     }
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(o.dm->close());
         QVERIFY(o.find<QRadioButton>("rbtnKm1")->isChecked());
         QCOMPARE(o.find<QCheckBox>("cbSpecialA")->text(), QString("A.文字题(7题)"));
-        QVERIFY(Click(o.app.main()->btnOpenDataManager));
+        QVERIFY(Click(o.app.main(), "btnOpenDataManager"));
         QVERIFY(o.dm->isVisible());
         QVERIFY(o.find<QCheckBox>("cbChapterKm4_1")->isChecked());  // ticks and listing survive
         QCOMPARE(o.ids(), (QStringList{"1", "2"}));

@@ -23,10 +23,10 @@ struct Editor {
     TFrmDataModify *w = nullptr;
     Editor() {
         app.start();
-        Click(app.main()->btnOpenDataManager);
+        if (!Click(app.main(), "btnOpenDataManager")) QTest::qFail("data manager button not clicked", __FILE__, __LINE__);
         auto *dm = FindWindow(*app.ctx, "FrmDataManager");
         dm->findChild<QTabWidget *>("sPageControl1")->setCurrentIndex(0);
-        Click(dm->findChild<QPushButton *>("btnShowModifyFrm"));
+        if (!Click(dm, "btnShowModifyFrm")) QTest::qFail("editor button not clicked", __FILE__, __LINE__);
         w = qobject_cast<TFrmDataModify *>(FindWindow(*app.ctx, "FrmDataModify"));
         if (!Activate(w)) qWarning("editor not active");
     }
@@ -219,9 +219,9 @@ private slots:
         TypeText(q, "改过的题干");
         QVERIFY(e.press("btnModify"));
         TFrmMain *m = e.app.main();
-        QVERIFY(Click(m->btnNext));
-        QVERIFY(Click(m->btnPre));
-        QVERIFY(m->lblQuestion->text().contains("改过的题干"));
+        QVERIFY(Click(m, "btnNext"));
+        QVERIFY(Click(m, "btnPre"));
+        QVERIFY(Control<QLabel>(m, "lblQuestion")->text().contains("改过的题干"));
     }
 
     void subjectSwitchKeepsTheIdAndClosingReturnsToSubject1() {
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(stored("Answer", 1, "tb_Test_Km4"), QString("AB"));
         QCOMPARE(stored("SpecialID", 1, "tb_Test_Km4"), QString("GDA"));
         QVERIFY(e.w->close());
-        QVERIFY(Click(FindWindow(*e.app.ctx, "FrmDataManager")->findChild<QPushButton *>("btnShowModifyFrm")));
+        QVERIFY(Click(FindWindow(*e.app.ctx, "FrmDataManager"), "btnShowModifyFrm"));
         QVERIFY(e.find<QRadioButton>("rbtnKm1")->isChecked());
         QCOMPARE(e.id()->text(), QString("1"));
         QCOMPARE(e.question(), stored("Question", 1));
