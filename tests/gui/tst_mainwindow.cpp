@@ -472,17 +472,17 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        TFrmBigPic *big = app.ctx->FrmBigPic;
+        auto *big = qobject_cast<TFrmBigPic *>(FindWindow(*app.ctx, "FrmBigPic"));
         QVERIFY(Click(m, "imgTest"));  // question 1 has no picture
         QVERIFY(!big->isVisible());
         goTo(m, 3);
         ctl<TPictureArea>(m, "imgTest")->setGeometry(100, 60, 500, 280);
         QTest::mouseClick(ctl<TPictureArea>(m, "imgTest"), Qt::RightButton, {}, QPoint(250, 140));
         QVERIFY(!big->isVisible());  // only the left button clicks
-        QTest::mouseClick(ctl<TPictureArea>(m, "imgTest"), Qt::LeftButton, {}, QPoint(250, 140));
+        QVERIFY(Click(ctl<TPictureArea>(m, "imgTest"), QPoint(250, 140)));
         QVERIFY(big->isVisible());
         QCOMPARE(big->outerSize(), QSize(60, 40 + 30));
-        QVERIFY(big->imgTest->hasPicture());
+        QVERIFY(Control<TPictureArea>(big, "imgTest")->hasPicture());
         QCOMPARE(TFrmBigPic::FittedGeometry(QSize(1000, 630), QSize(1280, 1024)), QRect(280, 197, 1000, 630));
         QCOMPARE(TFrmBigPic::FittedGeometry(QSize(2000, 1530), QSize(1280, 1024)), QRect(0, 0, 1280, 1024));
         goTo(m, 4);  // an animation
