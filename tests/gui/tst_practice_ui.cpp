@@ -12,10 +12,10 @@
 
 #include "GuiTestSupport.h"
 #include "LoadedSet.h"
-#include "NavClicks.h"
 #include "data/SqliteHelper.h"
 #include "settings/IniHelper.h"
 #include "modes/ChapterFrm.h"
+#include "nav/NavPage.h"
 #include "practice/MainFrm.h"
 #include "app/Startup.h"
 #include "ui/NavBar.h"
@@ -45,16 +45,25 @@ void startFrom(TestApp &app, const QString &window, const QString &button, const
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();  // the layout after the counts were filled in
     for (const QString &t : ticks) {
-        QCheckBox *cb = app.find<QCheckBox>(window, t);
-        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(8, cb->height() / 2));  // on the box itself
+        auto *cb = Control<QCheckBox>(w, t);
+        QVERIFY2(Click(cb), qPrintable(t));
         QVERIFY2(cb->isChecked(), qPrintable(t));
     }
-    QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+    QVERIFY2(Click(w, button), qPrintable(button));
 }
 
+template <typename T>
+T *ctl(TFrmMain *m, const char *name) {
+    return Control<T>(m, QString::fromLatin1(name));
+}
+
+const char *const kAnswerButtons[] = {"btnA", "btnB", "btnC", "btnD", "btnRight", "btnWrong", "sbtnSelectedOK"};
+
 QList<QPushButton *> answerButtons(TFrmMain *m) {
-    return {m->btnA, m->btnB, m->btnC, m->btnD, m->btnRight, m->btnWrong, m->sbtnSelectedOK,
-            m->btnPre, m->btnNext, m->btnSetWrong, m->btnShowAnswer};
+    QList<QPushButton *> buttons;
+    for (const char *name : kAnswerButtons) buttons << ctl<QPushButton>(m, name);
+    for (const char *name : {"btnPre", "btnNext", "btnSetWrong", "btnShowAnswer"}) buttons << ctl<QPushButton>(m, name);
+    return buttons;
 }
 
 QList<QRect> geometries(const QList<QPushButton *> &buttons) {
@@ -74,11 +83,20 @@ void activate(QWidget *w) {
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-// Chooses a font size from the list by keyboard: Tab to the list, then Down to the item.
-void chooseFontSize(TFrmMain *m, int index) {
-    m->cbFontSize->setFocus(Qt::TabFocusReason);
-    while (m->cbFontSize->currentIndex() < index) QTest::keyClick(m->cbFontSize, Qt::Key_Down);
-    while (m->cbFontSize->currentIndex() > index) QTest::keyClick(m->cbFontSize, Qt::Key_Up);
+// Tabs through the window until the control of that name has the keyboard focus.
+bool tabTo(TFrmMain *m, const char *name) {
+    for (int i = 0; i < 60; ++i) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name)) return true;
+        typeKey(m, Qt::Key_Tab);
+    }
+    return false;
+}
+
+// Unticks "答对自转" with a click, so that a right answer stays on its question.
+void noAutoNext(TFrmMain *m) {
+    auto *box = ctl<QCheckBox>(m, "ckbAutoNext");
+    if (box->isChecked()) QVERIFY(Click(box));
+    QVERIFY(!box->isChecked());
 }
 
 }  // namespace
@@ -95,9 +113,8 @@ private slots:
         QCOMPARE(m->CurrentNumber(), 1);
         startFrom(app, "FrmKm1Chapter", "sbtnRandom");
         QCOMPARE(m->SetSize(), 0);
-        QVERIFY(m->lblQuestion->text().contains("没有试题"));
-        for (QPushButton *b : {m->btnA, m->btnB, m->btnC, m->btnD, m->btnRight, m->btnWrong, m->sbtnSelectedOK})
-            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QVERIFY(ctl<QLabel>(m, "lblQuestion")->text().contains("没有试题"));
+        for (const char *name : kAnswerButtons) QVERIFY2(!ctl<QPushButton>(m, name)->isVisible(), name);
         QApplication::setActiveWindow(m);
         for (int key : {Qt::Key_A, Qt::Key_1, Qt::Key_Y, Qt::Key_N, Qt::Key_Return}) QTest::keyClick(m, Qt::Key(key));
         QCOMPARE(field("tb_Test_Km1", 1, "WrongTimes"), QString("0"));
@@ -108,8 +125,8 @@ private slots:
         // The next set shows its questions and buttons again.
         startFrom(app, "FrmKm1Chapter", "sbtnOrder", {"cbChapterKm1_1"});
         QCOMPARE(LoadedIds(m), QString("1,2,3"));
-        QVERIFY(m->btnA->isVisible());
-        QVERIFY(m->lblQuestion->text().startsWith("1. "));
+        QVERIFY(ctl<QPushButton>(m, "btnA")->isVisible());
+        QVERIFY(ctl<QLabel>(m, "lblQuestion")->text().startsWith("1. "));
     }
 
     // Grading shows the marks and the correct answer without moving any button.
@@ -123,12 +140,12 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        m->ckbAutoNext->setChecked(false);
+        noAutoNext(m);
         const QList<QRect> before = geometries(answerButtons(m));
-        QTest::mouseClick(m->findChild<QPushButton *>(answer), Qt::LeftButton);
-        QVERIFY(m->imgRight->isVisible() || m->imgWrong->isVisible());
+        QVERIFY(Click(m, answer));
+        QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible() || ctl<QLabel>(m, "imgWrong")->isVisible());
         QCOMPARE(geometries(answerButtons(m)), before);
-        QTest::mouseClick(m->btnShowAnswer, Qt::LeftButton);
+        QVERIFY(Click(m, "btnShowAnswer"));
         QCOMPARE(geometries(answerButtons(m)), before);
     }
 
@@ -137,13 +154,14 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        m->ckbAutoNext->setChecked(false);
-        QCOMPARE(m->sgUp->displayText(0, 0), QString("1"));
-        QTest::mouseClick(m->btnA, Qt::LeftButton);
-        QCOMPARE(m->sgUp->displayText(0, 0), QString("1✗"));
-        QTest::mouseClick(m->btnB, Qt::LeftButton);
-        QCOMPARE(m->sgUp->displayText(0, 0), QString("1✓"));
-        QCOMPARE(m->sgUp->displayText(1, 0), QString("2"));
+        noAutoNext(m);
+        auto *sheet = ctl<TSheetGrid>(m, "sgUp");
+        QCOMPARE(sheet->displayText(0, 0), QString("1"));
+        QVERIFY(Click(m, "btnA"));
+        QCOMPARE(sheet->displayText(0, 0), QString("1✗"));
+        QVERIFY(Click(m, "btnB"));
+        QCOMPARE(sheet->displayText(0, 0), QString("1✓"));
+        QCOMPARE(sheet->displayText(1, 0), QString("2"));
     }
 
     // After a failed start the columns still share the sheet's width.
@@ -151,9 +169,9 @@ private slots:
         TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=9\r\n");
         app.start();
         TFrmMain *m = app.main();
-        QTRY_VERIFY(m->sgUp->width() > 400);
-        QVERIFY2(m->sgUp->columnWidth(0) >= (m->sgUp->width() - 40) / 20 - 1,
-                 qPrintable(QString::number(m->sgUp->columnWidth(0))));
+        auto *sheet = ctl<TSheetGrid>(m, "sgUp");
+        QTRY_VERIFY(sheet->width() > 400);
+        QVERIFY2(sheet->columnWidth(0) >= (sheet->width() - 40) / 20 - 1, qPrintable(QString::number(sheet->columnWidth(0))));
     }
 
     // A new set starts with the answer and analysis hidden, whatever the last answer showed.
@@ -161,15 +179,17 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        m->ckbAutoNext->setChecked(false);
-        QTest::mouseClick(m->btnA, Qt::LeftButton);  // wrong: answer and analysis shown
-        QVERIFY(m->lblAnswer->isVisible() && m->memAnalysis->isVisible());
+        noAutoNext(m);
+        QVERIFY(Click(m, "btnA"));  // wrong: answer and analysis shown
+        auto *answer = ctl<QLabel>(m, "lblAnswer");
+        auto *analysis = ctl<QPlainTextEdit>(m, "memAnalysis");
+        QVERIFY(answer->isVisible() && analysis->isVisible());
         startFrom(app, "FrmKm1Chapter", "sbtnOrder", {"cbChapterKm1_2"});
         QCOMPARE(LoadedIds(m), QString("4,5"));
-        QVERIFY(!m->lblAnswer->isVisible());
-        QVERIFY(!m->lblAnswerCaption->isVisible());
-        QVERIFY(!m->memAnalysis->isVisible());
-        QCOMPARE(m->btnShowAnswer->text(), QString("显答案分析"));
+        QVERIFY(!answer->isVisible());
+        QVERIFY(!ctl<QLabel>(m, "lblAnswerCaption")->isVisible());
+        QVERIFY(!analysis->isVisible());
+        QCOMPARE(ctl<QPushButton>(m, "btnShowAnswer")->text(), QString("显答案分析"));
     }
 
     // A click on a bar entry leaves the keyboard with the practice: Enter hands in the multiple
@@ -179,16 +199,16 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         activate(m);
-        m->ckbAutoNext->setChecked(false);
-        ClickNavEntry(m, 5, 0);  // 【科目四】 01.顺序练习: question 1 is multiple choice, AB
+        noAutoNext(m);
+        QVERIFY(ClickEntry(OpenNavPage(m, 5), 0));  // 【科目四】 01.顺序练习: question 1 is multiple choice, AB
         QVERIFY(!qobject_cast<QTreeWidget *>(QApplication::focusWidget()));
         const int offers = app.dialogs->confirmations.size();
         typeKey(m, Qt::Key_B);
         typeKey(m, Qt::Key_A);
         typeKey(m, Qt::Key_Return);
         QCOMPARE(app.dialogs->confirmations.size(), offers);
-        QCOMPARE(m->lblUserAnswer->text(), QString("AB"));
-        QVERIFY(m->imgRight->isVisible());
+        QCOMPARE(ctl<QLabel>(m, "lblUserAnswer")->text(), QString("AB"));
+        QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible());
         QCOMPARE(SheetCell::Decode(m->Sheet().text(0, 0)).state, QString("1"));
     }
 
@@ -206,16 +226,16 @@ private slots:
         for (const char *name : {"cbAutoNext", "ckbAutoNext", "ckbAutoAnswer", "ckbAutoAnalysis", "cbSound", "cbFontSize"})
             QVERIFY2(walked.contains(name), qPrintable(walked.join(' ')));
 
-        m->ckbAutoNext->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(m, "ckbAutoNext"));
         typeKey(m, Qt::Key_Space);
-        QVERIFY(!m->ckbAutoNext->isChecked());
-        m->cbFontSize->setFocus(Qt::TabFocusReason);
+        QVERIFY(!ctl<QCheckBox>(m, "ckbAutoNext")->isChecked());
+        QVERIFY(tabTo(m, "cbFontSize"));
         typeKey(m, Qt::Key_B);  // question 1: B is right
-        QCOMPARE(m->lblUserAnswer->text(), QString("B"));
-        QVERIFY(m->imgRight->isVisible());
+        QCOMPARE(ctl<QLabel>(m, "lblUserAnswer")->text(), QString("B"));
+        QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible());
         typeKey(m, Qt::Key_Right);
         QCOMPARE(m->CurrentNumber(), 2);
-        QCOMPARE(m->cbFontSize->currentIndex(), 1);
+        QCOMPARE(ctl<QComboBox>(m, "cbFontSize")->currentIndex(), 1);
     }
 
     // Whatever the size, the whole question with its options can be read (the text scrolls),
@@ -234,16 +254,18 @@ private slots:
         TFrmMain *m = app.main();
         activate(m);
         m->GoToQuestion(3);  // the question with a picture
-        chooseFontSize(m, index);
-        QCOMPARE(m->lblQuestion->font().pointSize(), index + 9);
-        QCOMPARE(m->memAnalysis->font().pointSize(), index + 9);
+        QVERIFY(Choose(m, "cbFontSize", index));
+        auto *question = ctl<QLabel>(m, "lblQuestion");
+        QCOMPARE(question->font().pointSize(), index + 9);
+        QCOMPARE(ctl<QPlainTextEdit>(m, "memAnalysis")->font().pointSize(), index + 9);
         auto *scroll = m->findChild<QScrollArea *>("scrQuestion");
         QVERIFY(scroll && scroll->isVisible());
-        QTRY_VERIFY(m->lblQuestion->height() >= m->lblQuestion->heightForWidth(m->lblQuestion->width()));
-        QVERIFY(m->lblQuestion->text().contains("D. 标线"));
+        QTRY_VERIFY(question->height() >= question->heightForWidth(question->width()));
+        QVERIFY(question->text().contains("D. 标线"));
         // The text area does not reach under the picture.
         const QRect text(scroll->mapTo(m, QPoint(0, 0)), scroll->size());
-        const QRect picture(m->imgTest->mapTo(m, QPoint(0, 0)), m->imgTest->size());
+        auto *img = ctl<TPictureArea>(m, "imgTest");
+        const QRect picture(img->mapTo(m, QPoint(0, 0)), img->size());
         QVERIFY(!text.intersects(picture));
     }
 
@@ -253,13 +275,14 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         activate(m);
-        chooseFontSize(m, 11);
-        QCOMPARE(m->lblQuestion->font().pointSize(), 20);
-        ClickNavEntry(m, 8, 3);  // 04.水下世界
+        QVERIFY(Choose(m, "cbFontSize", 11));
+        auto *question = ctl<QLabel>(m, "lblQuestion");
+        QCOMPARE(question->font().pointSize(), 20);
+        QVERIFY(ClickEntry(OpenNavPage(m, 8), 3));  // 04.水下世界
         QCOMPARE(Skins::ActiveName(), QString("UnderWater (internal)"));
-        QTRY_COMPARE(m->lblQuestion->font().pointSize(), 20);
-        QCOMPARE(m->memAnalysis->font().pointSize(), 20);
-        QCOMPARE(m->cbFontSize->currentText(), QString("20 px"));
+        QTRY_COMPARE(question->font().pointSize(), 20);
+        QCOMPARE(ctl<QPlainTextEdit>(m, "memAnalysis")->font().pointSize(), 20);
+        QCOMPARE(ctl<QComboBox>(m, "cbFontSize")->currentText(), QString("20 px"));
     }
 
     // With every page of the bar open, every item title stays in sight; long entries show
@@ -268,15 +291,13 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        TNavBar *bar = m->sFrameBar1;
-        for (int i = 0; i < bar->itemCount(); ++i) QTest::mouseClick(bar->itemButton(i), Qt::LeftButton);
+        auto *bar = ctl<TNavBar>(m, "sFrameBar1");
+        auto title = [bar](int i) { return Control<QToolButton>(bar, QStringLiteral("sFrameBar1Item%1").arg(i)); };
+        for (int i = 0; i < bar->itemCount(); ++i) QVERIFY2(Click(title(i)), qPrintable(QString::number(i)));
         QTRY_VERIFY(bar->isItemOpen(8));
-        for (int i = 0; i < bar->itemCount(); ++i) {
-            QToolButton *title = bar->itemButton(i);
-            QTRY_COMPARE(title->visibleRegion().boundingRect().size(), title->size());
-        }
+        for (int i = 0; i < bar->itemCount(); ++i) QTRY_COMPARE(title(i)->visibleRegion().boundingRect().size(), title(i)->size());
         auto *guide = qobject_cast<TNavPage *>(bar->page(0));
-        QTreeWidgetItem *longEntry = guide->tv->topLevelItem(10);
+        QTreeWidgetItem *longEntry = Control<QTreeWidget>(guide, "tv")->topLevelItem(10);
         QCOMPARE(longEntry->toolTip(0), QString("11.哪些情况不得申请机动车驾驶证"));
     }
 
@@ -284,7 +305,7 @@ private slots:
     void ticksStandOutInEverySkin() {
         TestApp app;
         app.start();
-        QCheckBox *cb = app.main()->ckbAutoAnswer;
+        auto *cb = ctl<QCheckBox>(app.main(), "ckbAutoAnswer");
         auto indicatorLightness = [cb] {
             QStyleOptionButton option;
             option.initFrom(cb);
@@ -300,7 +321,7 @@ private slots:
             QApplication::processEvents();
             const bool was = cb->isChecked();
             const double before = indicatorLightness();
-            QTest::mouseClick(cb, Qt::LeftButton);
+            QVERIFY(Click(cb));
             QCOMPARE(cb->isChecked(), !was);
             const double after = indicatorLightness();
             QVERIFY2(qAbs(after - before) > 40, qPrintable(QString("skin %1: %2 / %3").arg(n).arg(before).arg(after)));
@@ -324,8 +345,8 @@ private slots:
         QFile::remove(here.filePath("Config.ini"));
         QVERIFY(here.mkdir("Config.ini"));  // neither the file nor a new one beside it can be written
         TFrmMain *m = app.main();
-        QTest::mouseClick(m->ckbAutoNext, Qt::LeftButton);
-        QTest::mouseClick(m->ckbAutoAnswer, Qt::LeftButton);
+        QVERIFY(Click(m, "ckbAutoNext"));
+        QVERIFY(Click(m, "ckbAutoAnswer"));
         QCOMPARE(app.dialogs->messages.size(), 1);
         QVERIFY2(app.dialogs->messages[0].contains(here.filePath("Config.ini")), qPrintable(app.dialogs->messages[0]));
         QVERIFY(app.dialogs->messages[0].contains("无法保存设置"));
