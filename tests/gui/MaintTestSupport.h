@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 
@@ -22,6 +24,12 @@ inline QString MaintenanceSettings() {
 // Clicks a check box or radio button on its box, as a user would (the shared Click aims at the
 // centre, which lies past the caption of a box stretched by its layout).
 inline bool Tick(QAbstractButton *b) { return b && Click(b, QPoint(10, b->height() / 2)); }
+
+// Shows a page of a tab control with a click on its tab.
+inline bool ClickTab(QTabWidget *tabs, QWidget *page) {
+    const int i = tabs && page ? tabs->indexOf(page) : -1;
+    return i >= 0 && Click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center()) && tabs->currentIndex() == i;
+}
 
 // Types text into the focused control: Latin-1 characters as key presses, others (Chinese) as
 // what an input method commits.

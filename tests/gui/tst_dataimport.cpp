@@ -71,7 +71,7 @@ struct Opened {
     }
     bool click(const QString &name) { return Click(find<QPushButton>(name)); }
     void tab(const QString &name) {
-        find<QTabWidget>("sPageControl1")->setCurrentWidget(find<QWidget>(name));
+        QVERIFY2(ClickTab(find<QTabWidget>("sPageControl1"), find<QWidget>(name)), qPrintable(name));
     }
     bool choose(const QString &path) { return TypeInto(find<QLineEdit>("edExcel"), path); }
     QStringList counts() const {

@@ -35,7 +35,7 @@ struct Opened {
     }
     template <typename T>
     T *find(const QString &name) const { return app.find<T>("FrmDataManager", name); }
-    void tab(const QString &name) { find<QTabWidget>("sPageControl1")->setCurrentWidget(find<QWidget>(name)); }
+    void tab(const QString &name) { QVERIFY2(ClickTab(find<QTabWidget>("sPageControl1"), find<QWidget>(name)), qPrintable(name)); }
     TStringGrid *sg() const { return find<TStringGrid>("sg"); }
     QString total() const { return find<QLabel>("lblTotalTest")->text(); }
     bool search(const QString &keyword) {
@@ -278,8 +278,9 @@ private slots:
 
         QVERIFY(Click(o.find<QPushButton>("btnOpenDataGuideModify")));
         QVERIFY(TypeInto(ed->findChild<QLineEdit *>("edTitle"), "领证'须知"));
-        ed->findChild<QPlainTextEdit *>("memContent")->setFocus();
-        TypeText(ed->findChild<QPlainTextEdit *>("memContent"), "第一段");
+        auto *content = ed->findChild<QPlainTextEdit *>("memContent");
+        QVERIFY(Click(content->viewport()));  // into the empty text
+        TypeText(content, "第一段");
         QVERIFY(Click(ed->findChild<QPushButton *>("btnAdd")));
         QCOMPARE(ed->findChild<QLabel *>("lblMsg")->text(), QString("增加成功！"));
         QVERIFY(ed->findChild<QLineEdit *>("edTitle")->text().isEmpty());
@@ -298,8 +299,8 @@ private slots:
         QVERIFY(DoubleClickRow(sgGuide, 1));
         QCOMPARE(ed->findChild<QLineEdit *>("edTitle")->text(), QString("领证'须知"));
         QVERIFY(Activate(o.dm));
-        sgGuide->setFocus();
-        sgGuide->SelectRow(2);
+        const QModelIndex secondRow = sgGuide->model()->index(2 - sgGuide->FixedRows(), 0);
+        QVERIFY(Click(sgGuide->viewport(), sgGuide->visualRect(secondRow).center()));
         QTest::keyClick(sgGuide, Qt::Key_Return);
         QCOMPARE(ed->findChild<QLineEdit *>("edTitle")->text(), QString("第二篇"));
     }

@@ -25,7 +25,8 @@ struct Editor {
         app.start();
         if (!Click(app.main(), "btnOpenDataManager")) QTest::qFail("data manager button not clicked", __FILE__, __LINE__);
         auto *dm = FindWindow(*app.ctx, "FrmDataManager");
-        dm->findChild<QTabWidget *>("sPageControl1")->setCurrentIndex(0);
+        if (!ClickTab(Control<QTabWidget>(dm, "sPageControl1"), Control<QWidget>(dm, "sTabSheet1")))
+            QTest::qFail("question tab not shown", __FILE__, __LINE__);
         if (!Click(dm, "btnShowModifyFrm")) QTest::qFail("editor button not clicked", __FILE__, __LINE__);
         w = qobject_cast<TFrmDataModify *>(FindWindow(*app.ctx, "FrmDataModify"));
         if (!Activate(w)) qWarning("editor not active");
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(e.ticked(), QString("对"));
         QVERIFY(Tick(e.find<QCheckBox>("cbOptionB")));
         auto *q = e.find<QPlainTextEdit>("memQuestion");
-        q->setFocus();
+        QVERIFY(Click(q->viewport()));
         QTest::keyClick(q, Qt::Key_End, Qt::ControlModifier);
         TypeText(q, "  它's\n");
         QVERIFY(Tick(e.find<QCheckBox>("cbSpecialJ")));
@@ -214,8 +215,8 @@ private slots:
     void anEditIsSeenInPractice() {
         Editor e;
         auto *q = e.find<QPlainTextEdit>("memQuestion");
-        q->setFocus();
-        q->selectAll();
+        QVERIFY(Click(q->viewport()));
+        QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);  // select all
         TypeText(q, "改过的题干");
         QVERIFY(e.press("btnModify"));
         TFrmMain *m = e.app.main();
