@@ -56,6 +56,13 @@ void goTo(TFrmMain *m, int n) {
     QVERIFY(Click(grid->viewport(), grid->visualRect(cell).center()));
 }
 
+// A real double-click on the bar's own surface, below its items (only on a visible, enabled bar).
+bool doubleClickBar(TNavBar *bar) {
+    if (!bar->isVisible() || !bar->isEnabled()) return false;
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 1));
+    return true;
+}
+
 // One tick of a timer, through its timeout signal.
 void tick(TFrmMain *m, const char *timer) { QMetaObject::invokeMethod(ctl<QTimer>(m, timer), "timeout"); }
 }  // namespace
@@ -362,12 +369,11 @@ private slots:
         TestApp app(QStringLiteral("small"), "[RoadQuiz]\nLastTestIDcar3=2\n");
         app.start();
         TFrmMain *m = app.main();
-        ctl<TNavBar>(m, "sFrameBar1")->setItemOpen(1, true);
-        auto *page = qobject_cast<TNavPage *>(ctl<TNavBar>(m, "sFrameBar1")->page(1));
+        TNavPage *page = OpenNavPage(m, 1);
         QVERIFY(page);
         QCOMPARE(page->objectName(), QString("TFrameSelectCar"));
         app.dialogs->confirmAnswers << true;
-        page->clickEntry(2);  // 03.货车类（科目一）
+        QVERIFY(ClickEntry(page, 2));  // 03.货车类（科目一）
         QCOMPARE(ReadText(S, "Car", ""), QString("3"));
         QCOMPARE(m->PracticeCaption(), QString("货车类（科目一）题库，共8题「01.顺序练习」"));
         QCOMPARE(m->SetSize(), 8);  // chapters 1, 2, 3, 4 and 6
@@ -379,13 +385,13 @@ private slots:
     void skinsSwitch() {
         TestApp app;
         app.start();
-        ctl<TNavBar>(app.main(), "sFrameBar1")->setItemOpen(8, true);
-        auto *page = qobject_cast<TNavPage *>(ctl<TNavBar>(app.main(), "sFrameBar1")->page(8));
-        QCOMPARE(page->tv->topLevelItemCount(), 10);
+        TNavPage *page = OpenNavPage(app.main(), 8);
+        QVERIFY(page);
+        QCOMPARE(Control<QTreeWidget>(page, "tv")->topLevelItemCount(), 10);
         const QStringList names = {"TheFrog", "Garnet", "Wood", "UnderWater", "Winter2003",
                                    "Sapphire", "Vista", "Windows8", "AndroidOS", "Cold"};
         for (int i = 9; i >= 0; --i) {
-            page->clickEntry(i);
+            QVERIFY(ClickEntry(page, i));
             QCOMPARE(Skins::ActiveName(), names[i] + " (internal)");
             QCOMPARE(ReadInteger(S, "Skin", 0), i + 1);
         }
@@ -398,14 +404,14 @@ private slots:
         auto *bar = ctl<TNavBar>(app.main(), "sFrameBar1");
         QCOMPARE(bar->itemCount(), 9);
         for (int i = 0; i < 9; ++i) QVERIFY(!bar->page(i) && !bar->isItemOpen(i));
-        QTest::mouseClick(bar->itemButton(2), Qt::LeftButton);
+        QVERIFY(Click(bar, "sFrameBar1Item2"));
         QVERIFY(bar->page(2) && bar->page(2)->isVisible());
-        QTest::mouseClick(bar->itemButton(2), Qt::LeftButton);
+        QVERIFY(Click(bar, "sFrameBar1Item2"));
         QVERIFY(!bar->page(2)->isVisible());
         QCOMPARE(bar->width(), 185);
-        bar->sFrameBar1DblClick();
+        QVERIFY(doubleClickBar(bar));
         QCOMPARE(bar->minimumWidth(), 300);
-        bar->sFrameBar1DblClick();
+        QVERIFY(doubleClickBar(bar));
         QCOMPARE(bar->minimumWidth(), 185);
     }
 
