@@ -14,7 +14,6 @@
 #include "LoadedSet.h"
 #include "data/SqliteHelper.h"
 #include "settings/IniHelper.h"
-#include "modes/ChapterFrm.h"
 #include "nav/NavPage.h"
 #include "practice/MainFrm.h"
 #include "app/Startup.h"
@@ -38,10 +37,12 @@ QString field(const QString &table, int id, const QString &column) {
     return RunSelection(QString(" select %1 from %2 where id = %3 ").arg(column, table).arg(id))->GetFields(0);
 }
 
-// Opens a selection window of the main window and presses one of its start buttons.
-void startFrom(TestApp &app, const QString &window, const QString &button, const QStringList &ticks = {}) {
-    auto *w = qobject_cast<TModeForm *>(FindWindow(*app.ctx, window));
-    w->showAndRaise();
+// Opens the subject-1 chapter window from the navigation bar, ticks chapters and presses one of
+// its start buttons.
+void startFromChapters(TestApp &app, const QString &button, const QStringList &ticks = {}) {
+    QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 2));  // 【科目一】理论考试: 03.章节练习
+    QWidget *w = FindWindow(*app.ctx, "FrmKm1Chapter");
+    QVERIFY(w && w->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();  // the layout after the counts were filled in
     for (const QString &t : ticks) {
@@ -83,6 +84,14 @@ void activate(QWidget *w) {
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
+// Goes to question n by clicking its cell of the sheet.
+void goTo(TFrmMain *m, int n) {
+    auto *grid = ctl<TSheetGrid>(m, "sgUp");
+    const QModelIndex cell = grid->model()->index(AnswerSheet::RowOf(n, 20), AnswerSheet::ColumnOf(n, 20));
+    grid->scrollTo(cell);
+    QVERIFY(Click(grid->viewport(), grid->visualRect(cell).center()));
+}
+
 // Tabs through the window until the control of that name has the keyboard focus.
 bool tabTo(TFrmMain *m, const char *name) {
     for (int i = 0; i < 60; ++i) {
@@ -111,7 +120,7 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         QCOMPARE(m->CurrentNumber(), 1);
-        startFrom(app, "FrmKm1Chapter", "sbtnRandom");
+        startFromChapters(app, "sbtnRandom");
         QCOMPARE(m->SetSize(), 0);
         QVERIFY(ctl<QLabel>(m, "lblQuestion")->text().contains("没有试题"));
         for (const char *name : kAnswerButtons) QVERIFY2(!ctl<QPushButton>(m, name)->isVisible(), name);
@@ -123,7 +132,7 @@ private slots:
         QVERIFY(app.dialogs->messages.isEmpty());
 
         // The next set shows its questions and buttons again.
-        startFrom(app, "FrmKm1Chapter", "sbtnOrder", {"cbChapterKm1_1"});
+        startFromChapters(app, "sbtnOrder", {"cbChapterKm1_1"});
         QCOMPARE(LoadedIds(m), QString("1,2,3"));
         QVERIFY(ctl<QPushButton>(m, "btnA")->isVisible());
         QVERIFY(ctl<QLabel>(m, "lblQuestion")->text().startsWith("1. "));
@@ -184,7 +193,7 @@ private slots:
         auto *answer = ctl<QLabel>(m, "lblAnswer");
         auto *analysis = ctl<QPlainTextEdit>(m, "memAnalysis");
         QVERIFY(answer->isVisible() && analysis->isVisible());
-        startFrom(app, "FrmKm1Chapter", "sbtnOrder", {"cbChapterKm1_2"});
+        startFromChapters(app, "sbtnOrder", {"cbChapterKm1_2"});
         QCOMPARE(LoadedIds(m), QString("4,5"));
         QVERIFY(!answer->isVisible());
         QVERIFY(!ctl<QLabel>(m, "lblAnswerCaption")->isVisible());
@@ -253,7 +262,7 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         activate(m);
-        m->GoToQuestion(3);  // the question with a picture
+        goTo(m, 3);  // the question with a picture
         QVERIFY(Choose(m, "cbFontSize", index));
         auto *question = ctl<QLabel>(m, "lblQuestion");
         QCOMPARE(question->font().pointSize(), index + 9);
