@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstdio>
 #include <memory>
+#include <openssl/crypto.h>
 
 #include "settings/Secrets.h"
 #include "data/ParameterBinder.h"
@@ -86,6 +87,14 @@ private:
 };
 
 BankConnection &bank() {
+    // Closing a connection that wrote encrypts pages again, so the cipher library must outlive
+    // it. Functions registered to run at exit run in reverse order: initialising the library
+    // (which registers its own clean-up) before the connection exists makes the connection's
+    // close come first.
+    // (Options must be named: a call with none returns without doing anything.)
+    static const bool cipherReady =
+        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1;
+    Q_UNUSED(cipherReady);
     static BankConnection connection;
     return connection;
 }

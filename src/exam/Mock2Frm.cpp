@@ -99,7 +99,7 @@ void TFrmMock2::buildLeftColumn() {
                            QRect(8, 22, 168, 36));
     sLabel2->setAlignment(Qt::AlignCenter);
     sLabel2->setFont(Controls::PixelFont(base, 22, true));
-    sLabel2->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    Controls::SetTone(sLabel2, Controls::Tone::Alert);
 
     sGroupBox7 = Controls::At(Controls::Group(this, "sGroupBox7", QStringLiteral("考生信息")),
                               QRect(8, 80, 184, 294));
@@ -120,7 +120,7 @@ void TFrmMock2::buildLeftColumn() {
                               QRect(8, 22, 168, 62));
     lblTimeout->setAlignment(Qt::AlignCenter);
     lblTimeout->setFont(Controls::PixelFont(base, 40, true));
-    lblTimeout->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    Controls::SetTone(lblTimeout, Controls::Tone::Alert);
 
     sGroupBox3 = Controls::At(Controls::Group(this, "sGroupBox3", QStringLiteral("提示信息")),
                               QRect(8, 482, 184, 210));
@@ -136,7 +136,7 @@ void TFrmMock2::buildLeftColumn() {
     lblAnswer =
         Controls::At(Controls::Label(sGroupBox3, "lblAnswer", QString()), QRect(12, 58, 160, 48));
     lblAnswer->setFont(Controls::PixelFont(base, 30, true));
-    lblAnswer->setStyleSheet(QStringLiteral("color: #27ae60;"));
+    Controls::SetTone(lblAnswer, Controls::Tone::Right);
     lblAnswerCaption->hide();
     lblAnswer->hide();
 }
@@ -158,7 +158,7 @@ void TFrmMock2::buildQuestionColumn() {
     lblUserAnswer = Controls::At(Controls::Label(gbQuestion, "lblUserAnswer", QString()),
                                  QRect(454, 318, 72, 40));
     lblUserAnswer->setFont(Controls::PixelFont(base, 24, true));
-    lblUserAnswer->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    Controls::SetTone(lblUserAnswer, Controls::Tone::Alert);
     sLabel6 = Controls::At(Controls::Label(gbQuestion, "sLabel6", QStringLiteral("选择：")),
                            QRect(14, 324, 50, 28));
     sLabel6->setFont(Controls::PixelFont(base, 16, false));
@@ -225,7 +225,7 @@ void TFrmMock2::buildRightColumn() {
                      QRect(750, 342, 228, 40));
     lblUserScore->setAlignment(Qt::AlignCenter);
     lblUserScore->setFont(Controls::PixelFont(base, 21, true));
-    lblUserScore->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    Controls::SetTone(lblUserScore, Controls::Tone::Alert);
     ckbAutoNext = new QCheckBox(QStringLiteral("自动转到下一题"), this);
     ckbAutoNext->setObjectName(QStringLiteral("ckbAutoNext"));
     ckbAutoNext->setToolTip(QStringLiteral("打√表示：答题后自动转到下一题"));
@@ -243,8 +243,7 @@ void TFrmMock2::buildRightColumn() {
                              QRect(766, 600, 196, 64));
     for (QPushButton *b : {btnPre, btnNext}) b->setFont(Controls::PixelFont(base, 18, true));
     btnSubmit->setFont(Controls::PixelFont(base, 22, true));
-    btnSubmit->setStyleSheet(
-        QStringLiteral("QPushButton { color: #c0392b; } QPushButton:disabled { color: gray; }"));
+    Controls::SetTone(btnSubmit, Controls::Tone::Alert);
 }
 
 // Every handler runs guarded.

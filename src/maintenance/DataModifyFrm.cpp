@@ -15,6 +15,7 @@
 #include "ui/AppServices.h"
 #include "ui/BigPicFrm.h"
 #include "ui/Guard.h"
+#include "ui/Controls.h"
 #include "maintenance/MaintBoxes.h"
 #include "ui/PictureArea.h"
 #include "ui/CounterBoxes.h"
@@ -89,7 +90,7 @@ TFrmDataModify::TFrmDataModify(AppServices *svc, QWidget *parent)
     g->addWidget(imgTest, 7, 0, 1, 2);
     g->setRowStretch(7, 1);
     lblMsg = named(new QLabel(QStringLiteral("..."), this), QStringLiteral("lblMsg"));
-    lblMsg->setStyleSheet(QStringLiteral("color: #c00000;"));
+    Controls::SetTone(lblMsg, Controls::Tone::Alert);
     g->addWidget(lblMsg, 8, 0, 1, 2);
     g->setColumnStretch(1, 1);
     resize(780, 720);

@@ -231,7 +231,7 @@ QWidget *TFrmMain::buildAnswerArea() {
     big.setPointSize(20);
     big.setBold(true);
     lblUserAnswer->setFont(big);
-    lblUserAnswer->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    Controls::SetTone(lblUserAnswer, Controls::Tone::Alert);
     imgRight = Controls::Label(gbAnswerArea, "imgRight", QString());
     imgRight->setPixmap(markPixmap(true));
     imgRight->setFixedSize(32, 32);
@@ -244,7 +244,7 @@ QWidget *TFrmMain::buildAnswerArea() {
         Controls::Label(gbAnswerArea, "lblAnswerCaption", QStringLiteral("正确答案:_________"));
     lblAnswer = Controls::Label(gbAnswerArea, "lblAnswer", QStringLiteral("A"));
     lblAnswer->setFont(big);
-    lblAnswer->setStyleSheet(QStringLiteral("color: #1e8449;"));
+    Controls::SetTone(lblAnswer, Controls::Tone::Right);
     // The marks share one cell, and every widget that appears after an answer keeps its space
     // while hidden, so nothing under the pointer moves when an answer is graded.
     const int answerWidth = QFontMetrics(big).horizontalAdvance(QStringLiteral("ABCD")) + 8;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace Controls {
 
@@ -43,6 +44,14 @@ QFont PixelFont(const QFont &base, int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+void SetTone(QWidget *w, Tone tone) {
+    // The skin's style sheet colours widgets by this property; a re-polish applies it to a
+    // widget that is already shown.
+    w->setProperty("tone", tone == Tone::Alert ? QStringLiteral("alert") : QStringLiteral("right"));
+    w->style()->unpolish(w);
+    w->style()->polish(w);
 }
 
 }  // namespace Controls

@@ -33,4 +33,10 @@ W *At(W *w, const QRect &r) {
 // The font with a pixel size and weight.
 QFont PixelFont(const QFont &base, int pixels, bool bold);
 
+// Texts that must stand out: a wrong answer, the clock, a warning (Alert) or the right answer
+// (Right). The colour comes from the active skin, dark or light to suit its background; an Alert
+// button is a red button with white text on every skin.
+enum class Tone { Alert, Right };
+void SetTone(QWidget *w, Tone tone);
+
 }  // namespace Controls

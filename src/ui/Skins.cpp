@@ -49,6 +49,15 @@ QString focusColour(const Skin &s) {
     return QColor(s.window).lightness() > 128 ? QStringLiteral("#e67e00") : QStringLiteral("#ffd54f");
 }
 
+// Alert and right-answer texts: deep red and green on light skins, pale ones on dark skins, so
+// each keeps a contrast of at least 3.7 to 1 against the window and the group boxes.
+QString alertColour(const Skin &s) {
+    return QColor(s.window).lightness() > 128 ? QStringLiteral("#b03020") : QStringLiteral("#ffb3a7");
+}
+QString rightColour(const Skin &s) {
+    return QColor(s.window).lightness() > 128 ? QStringLiteral("#1a7a40") : QStringLiteral("#a5e8b8");
+}
+
 QString styleSheet(const Skin &s) {
     return QStringLiteral(R"(
 QWidget { color: %4; }
@@ -77,11 +86,18 @@ QPushButton:focus, QToolButton:focus { border: 2px solid %12; }
 QLabel { background: transparent; }
 QToolTip { color: #202020; background: #fffbe0; border: 1px solid #a0a0a0; }
 #sFrameBar1 { background: %2; }
+QLabel[tone="alert"] { color: %13; }
+QLabel[tone="right"] { color: %14; }
+QPushButton[tone="alert"] { color: white; background: #b03020; border: 1px solid #7a1e14; }
+QPushButton[tone="alert"]:hover { border: 2px solid #7a1e14; }
+QPushButton[tone="alert"]:pressed { background: #8a2418; }
+QPushButton[tone="alert"]:focus { border: 2px solid %12; }
+QPushButton[tone="alert"]:disabled { color: gray; background: %8; border: 1px solid %5; }
 QToolButton[navHeader="true"] { color: %6; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %5, stop:1 %5); text-align: left; font-weight: bold; padding: 6px; border-radius: 3px; }
 )")
         .arg(s.window, s.panel, s.base, s.text, s.accent, s.accentText, s.button, s.button2, s.buttonText)
         .arg(s.baseText, QColor(s.accentText).lightness() > 128 ? QStringLiteral("tick_light") : QStringLiteral("tick_dark"),
-             focusColour(s));
+             focusColour(s), alertColour(s), rightColour(s));
 }
 
 }  // namespace

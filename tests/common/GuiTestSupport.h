@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +78,11 @@ bool Choose(QWidget *window, const QString &comboName, int index);
 TNavPage *OpenNavPage(QWidget *mainWindow, int index);
 // Clicks the entry at a position of a navigation page with a real mouse click.
 bool ClickEntry(TNavPage *page, int position);
+
+// Readability of text on a background: the WCAG contrast ratio of two colours (1 to 21), and the
+// colour most pixels of a rendered area have (its background).
+double ContrastRatio(const QColor &a, const QColor &b);
+QColor DominantColour(const QImage &image);
 
 template <typename T>
 T *TestApp::find(const QString &window, const QString &name) const {

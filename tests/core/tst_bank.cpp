@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include "settings/SettingsKeys.h"
@@ -176,6 +177,24 @@ private slots:
                  QString("delete"));
     }
 
+    // A program that wrote to the bank and ends without closing it (returning from main): the
+    // kept connection is closed at exit without a crash, and the bank is one file again.
+    void connectionClosedCleanlyAtExit() {
+        BankDir bank;
+        QProcess child;
+        child.setWorkingDirectory(bank.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ROADQUIZ_TEST_WRITE_AND_EXIT", "1");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!QFile::exists(bank.bankFile() + "-wal"));
+        QCOMPARE(RunSelection(" select WrongTimes from tb_Test_Km1 where id = 1 ")->GetFields(0), QString("1"));
+    }
+
     void brokenBankFilesFailCleanly_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty file") << QByteArray();
@@ -269,5 +288,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBank)
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("ROADQUIZ_TEST_WRITE_AND_EXIT"))
+        return RunStatements({" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = 1 "}) ? 0 : 3;
+    TstBank test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_bank.moc"

@@ -337,6 +337,28 @@ private slots:
         }
     }
 
+    // The learner's wrong letter (red) and the right letter (green) stay readable on every skin:
+    // at least 3 to 1 against the answer area they are drawn on (large bold text).
+    void answerLettersReadableInEverySkin() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        activate(m);
+        QVERIFY(Click(m, "btnA"));  // wrong: the answer is B, so both letters show
+        auto *area = Control<QGroupBox>(m, "gbAnswerArea");
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(ClickEntry(OpenNavPage(m, 8), n - 1));
+            QTRY_COMPARE(Skins::ActiveName(), Skins::NameOf(n));
+            for (const char *name : {"lblUserAnswer", "lblAnswer"}) {
+                auto *label = Control<QLabel>(m, name);
+                QVERIFY(label->isVisible() && !label->text().isEmpty());
+                const double ratio = ContrastRatio(label->palette().color(label->foregroundRole()),
+                                                   DominantColour(area->grab(label->geometry()).toImage()));
+                QVERIFY2(ratio >= 3.0, qPrintable(QString("skin %1, %2: %3").arg(n).arg(name).arg(ratio)));
+            }
+        }
+    }
+
     // Qt's own texts are Chinese, every window has the logo as its icon, and a settings file
     // that cannot be written is reported once, naming the file.
     void startupConventions() {
