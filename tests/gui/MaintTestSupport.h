@@ -47,10 +47,9 @@ inline void TypeText(QWidget *w, const QString &text) {
     }
 }
 
-// Replaces the text of an edit box by typing: select all, erase, type.
+// Replaces the text of an edit box as a user does: a click into it, select all, erase, type.
 inline bool TypeInto(QLineEdit *ed, const QString &text) {
-    if (!ed || !ed->isVisible() || !ed->isEnabled()) return false;
-    ed->setFocus();
+    if (!Click(ed)) return false;
     QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(ed, Qt::Key_Backspace);
     TypeText(ed, text);
