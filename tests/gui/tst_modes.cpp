@@ -15,7 +15,6 @@
 #include "GuiTestSupport.h"
 #include "settings/IniHelper.h"
 #include "LoadedSet.h"
-#include "NavClicks.h"
 #include "practice/MainFrm.h"
 #include "modes/SpecialFrm.h"
 #include "ui/CounterBoxes.h"
@@ -275,10 +274,10 @@ private slots:
         fillWrongBooks();
         app.start();
         auto *w = shown<TModeForm>(app, window);
-        ClickNavEntry(app.main(), 5, 0);  // 【科目四】 01.顺序练习
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), 5), 0));  // 【科目四】 01.顺序练习
         QCOMPARE(app.main()->BankKind(), 5);
         QVERIFY(w->isVisible());
-        if (!tick.isEmpty()) QTest::mouseClick(app.find<QCheckBox>(window, tick), Qt::LeftButton);
+        if (!tick.isEmpty()) QVERIFY(Click(Control<QCheckBox>(w, tick)));
         QVERIFY(Click(w, "sbtnOrder"));
         QCOMPARE(app.main()->BankKind(), 1);
         QCOMPARE(storedCar(), QString("1"));
