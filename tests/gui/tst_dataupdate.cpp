@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,12 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GuiTestSupport.h"
 #include "LoadedSet.h"
+#include "MaintTestSupport.h"
 #include "core/maintenance/CellTable.h"
 #include "data/SqliteHelper.h"
 #include "maintenance/DataUpdateFrm.h"
-#include "modes/ChapterFrm.h"
 #include "practice/MainFrm.h"
 
 namespace {
@@ -33,16 +31,6 @@ QString page(const QString &name) {
     QFile f(SourceDir() + QStringLiteral("/tests/fixtures/html/") + name);
     if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
     return QString::fromUtf8(f.readAll());
-}
-
-// Types a text as a user: Latin text with keys, anything else committed by the input method.
-void typeText(QWidget *w, const QString &text) {
-    bool latin = true;
-    for (QChar c : text) latin = latin && c.unicode() < 0x7f;
-    if (latin) return QTest::keyClicks(w, text);
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(w, &e);
 }
 
 // Scripted dialogs that also record the title and prompt of every input box.
@@ -55,19 +43,28 @@ public:
     }
 };
 
-// The window on a fixture bank, shown, with recording dialogs.
+// The window on a fixture bank, opened as a maintainer opens it (the data manager's button on
+// the main window, then its own button on the data manager), with recording dialogs.
 struct Window {
-    TestApp app;
+    TestApp app{QStringLiteral("small"), MaintenanceSettings()};
     Dialogs2 *dialogs;
-    TFrmDataUpdate *w;
+    QWidget *dm = nullptr;
+    TFrmDataUpdate *w = nullptr;
 
     Window() {
         auto d = std::make_unique<Dialogs2>();
         dialogs = d.get();
         SetDialogService(std::move(d));
-        w = app.ctx->FrmDataUpdate;
-        w->showAndRaise();
-        if (!QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
+        app.start();
+        if (!Click(app.main(), "btnOpenDataManager")) QTest::qFail("data manager button not clicked", __FILE__, __LINE__);
+        dm = FindWindow(*app.ctx, "FrmDataManager");
+        open();
+    }
+    // Opens the window with the data manager's button.
+    void open() {
+        if (!Click(dm, "btnUpdateTest")) QTest::qFail("update button not clicked", __FILE__, __LINE__);
+        w = qobject_cast<TFrmDataUpdate *>(FindWindow(*app.ctx, "FrmDataUpdate"));
+        if (!w || !QTest::qWaitForWindowExposed(w)) qWarning("window not exposed");
     }
     template <typename T>
     T *find(const char *name) const {
@@ -75,16 +72,12 @@ struct Window {
         if (!c) qFatal("no control %s", name);
         return c;
     }
-    void click(QWidget *b) {
-        QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void click(const char *name) { click(find<QWidget>(name)); }
+    void click(const char *name) { QVERIFY2(Click(w, QLatin1String(name)), name); }
     // Pastes a text into memHtml with the keyboard, replacing what it held.
     void paste(const QString &text) {
         auto *m = find<QPlainTextEdit>("memHtml");
         QApplication::clipboard()->setText(text);
-        QTest::mouseClick(m->viewport(), Qt::LeftButton);
+        QVERIFY(Click(m->viewport()));
         QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
     }
@@ -98,7 +91,7 @@ struct Window {
     }
     void clickCell(int column, int row) {
         sg()->scrollTo(sg()->model()->index(TCellTable::ViewRow(row), column));
-        QTest::mouseClick(sg()->viewport(), Qt::LeftButton, {}, cellRect(column, row).center());
+        QVERIFY(Click(sg()->viewport(), cellRect(column, row).center()));
     }
     // Types a text into a cell as a user: click, F2, type, Enter.
     void typeIntoCell(int column, int row, const QString &text) {
@@ -107,7 +100,7 @@ struct Window {
         QLineEdit *editor = nullptr;
         QTRY_VERIFY((editor = sg()->viewport()->findChild<QLineEdit *>()));
         editor->selectAll();
-        typeText(editor, text);
+        TypeText(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!sg()->viewport()->findChild<QLineEdit *>());
     }
@@ -126,6 +119,7 @@ struct Window {
         auto *pop = find<QMenu>("popGo");
         QTRY_VERIFY(pop->isVisible());
         QAction *a = w->findChild<QAction *>(QLatin1String(entry));
+        QVERIFY2(a && a->isVisible() && a->isEnabled(), entry);
         QTest::mouseClick(pop, Qt::LeftButton, {}, pop->actionGeometry(a).center());
         QTRY_VERIFY(!pop->isVisible());
     }
@@ -178,8 +172,8 @@ private slots:
         const QStringList headers{"0序号", "1题号", "2提问", "3选项A", "4选项B", "5选项C", "6选项D", "7答案", "8分析", "9图片名称"};
         const QList<int> widths{60, 60, 300, 140, 140, 140, 140, 60, 200, 120};
         t.sg()->setColumnWidth(2, 33);
-        t.w->hide();
-        t.w->showAndRaise();
+        t.w->close();
+        t.open();
         for (int c = 0; c < 10; ++c) {
             QCOMPARE(t.sg()->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
             QCOMPARE(t.sg()->columnWidth(c), widths[c]);
@@ -220,12 +214,12 @@ private slots:
             seen << t.find<QPushButton>("btnMsg")->text();
             for (const char *name : {"btnAnalysis", "sButton2", "btnSaveKm1", "btnSaveKm4"})
                 if (t.find<QWidget>(name)->isEnabled()) seen << QString("%1 enabled").arg(name);
-            QTest::mouseClick(clear, Qt::LeftButton);
-            QTest::mouseClick(analysis, Qt::LeftButton);
+            for (QPushButton *b : {clear, analysis})
+                if (Click(b)) seen << b->objectName() + " clicked";
             QTest::keyClicks(mem, "x");  // the page source stays as pasted
         });
         probe.start();
-        t.click(analysis);
+        QVERIFY(Click(analysis));
         QCOMPARE(seen.size(), 1);
         QVERIFY2(seen[0].toInt() >= 10, qPrintable(seen.join(',')));
         QVERIFY(!t.w->Analysing());
@@ -284,16 +278,10 @@ private slots:
         t.typeIntoCell(8, 2, "高速公路最高车速为每小时120公里。");
         t.typeIntoCell(9, 2, "km4_new.jpg");
         auto *tabs = t.find<QTabWidget>("sPageControl1");
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab == "Km1" ? 0 : 1).center());
-        auto *cb = t.find<QComboBox>(qPrintable("cb" + tab));
-        cb->setFocus();
-        for (int i = 0; i < chapter; ++i) QTest::keyClick(cb, Qt::Key_Down);
-        QCOMPARE(cb->currentIndex(), chapter);
-        for (auto [name, text] : {std::pair{"edBegin" + tab, begin}, std::pair{"edEnd" + tab, end}}) {
-            auto *ed = t.find<QLineEdit>(qPrintable(name));
-            QTest::mouseClick(ed, Qt::LeftButton);
-            QTest::keyClicks(ed, text);
-        }
+        QVERIFY(ClickTab(tabs, t.find<QWidget>(tab == "Km1" ? "sTabSheet1" : "sTabSheet2")));
+        QVERIFY(Choose(t.w, "cb" + tab, chapter));
+        for (auto [name, text] : {std::pair{"edBegin" + tab, begin}, std::pair{"edEnd" + tab, end}})
+            QVERIFY(TypeInto(t.find<QLineEdit>(qPrintable(name)), text));
         const QString table = tab == "Km1" ? "tb_Test_Km1" : "tb_Test_Km4";
         const int before = RunSelection("select max(id) from " + table)->GetFields(0).toInt();
         t.click(qPrintable("btnSave" + tab));
@@ -319,8 +307,8 @@ private slots:
         Window t;
         t.analyse("odd_cases.html");
         t.typeIntoCell(8, 2, "it's 'STOP'");
-        QTest::keyClicks(t.find<QLineEdit>("edBeginKm4"), "2");
-        QTest::keyClicks(t.find<QLineEdit>("edEndKm4"), "2");
+        QVERIFY(TypeInto(t.find<QLineEdit>("edBeginKm4"), "2"));
+        QVERIFY(TypeInto(t.find<QLineEdit>("edEndKm4"), "2"));
         t.click("btnSaveKm4");
         QCOMPARE(savedKm4("Question, Analysis, Answer"),
                  QStringList{"路口标志上写有'STOP'字样时，驾驶人应当停车让行。 | it's 'STOP' | 对"});
@@ -331,8 +319,8 @@ private slots:
         t.analyse("two_kinds.html");
         auto *begin = t.find<QLineEdit>("edBeginKm4");
         auto *end = t.find<QLineEdit>("edEndKm4");
-        QTest::keyClicks(begin, "abc");
-        QTest::keyClicks(end, "4");
+        QVERIFY(TypeInto(begin, "abc"));
+        QVERIFY(TypeInto(end, "4"));
         t.click("btnSaveKm4");
         QCOMPARE(t.dialogs->messages, QStringList{"“abc”不是有效的整数。"});
         QCOMPARE(savedKm4("id"), QStringList());
@@ -341,8 +329,7 @@ private slots:
         QVERIFY(RunStatement("create trigger refuse before insert on tb_Test_Km4 when new.Question like '%中心线%' "
                              "begin select raise(abort, 'refused'); end"));
         t.dialogs->messages.clear();
-        begin->clear();
-        QTest::keyClicks(begin, "1");
+        QVERIFY(TypeInto(begin, "1"));
         t.click("btnSaveKm4");
         QCOMPARE(t.dialogs->messages.size(), 1);
         QVERIFY2(t.dialogs->messages[0].contains("refused"), qPrintable(t.dialogs->messages[0]));
@@ -379,22 +366,19 @@ private slots:
 
     void savedQuestionsArePractisedFromTheChapterWindow() {
         Window t;
-        t.app.start();
-        t.w->showAndRaise();
         t.analyse("two_kinds.html");
-        auto *cb = t.find<QComboBox>("cbKm4");
-        cb->setFocus();
-        for (int i = 0; i < 6; ++i) QTest::keyClick(cb, Qt::Key_Down);
-        QTest::keyClicks(t.find<QLineEdit>("edBeginKm4"), "1");
-        QTest::keyClicks(t.find<QLineEdit>("edEndKm4"), "4");
+        QVERIFY(Choose(t.w, "cbKm4", 6));
+        QVERIFY(TypeInto(t.find<QLineEdit>("edBeginKm4"), "1"));
+        QVERIFY(TypeInto(t.find<QLineEdit>("edEndKm4"), "4"));
         t.click("btnSaveKm4");
-        auto *chapters = qobject_cast<TFrmChapterBase *>(FindWindow(*t.app.ctx, "FrmKm4Chapter"));
-        chapters->showAndRaise();
-        QVERIFY(QTest::qWaitForWindowExposed(chapters));
-        auto *box = chapters->findChild<QCheckBox *>("cbChapterKm4_7");
+        // The learner opens 【科目四】 03.章节练习 from the navigation bar.
+        QVERIFY(ClickEntry(OpenNavPage(t.app.main(), 5), 2));
+        auto *chapters = FindWindow(*t.app.ctx, "FrmKm4Chapter");
+        QVERIFY(chapters && QTest::qWaitForWindowExposed(chapters));
+        auto *box = Control<QCheckBox>(chapters, "cbChapterKm4_7");
         QCOMPARE(box->text(), QString("七.交通事故救护及常见危险化学品处置常识(4题)"));
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        QTest::mouseClick(chapters->findChild<QPushButton *>("sbtnOrder"), Qt::LeftButton);
+        QVERIFY(Click(box));
+        QVERIFY(Click(chapters, "sbtnOrder"));
         QCOMPARE(LoadedIds(t.app.main()), QString("4,5,6,7"));
     }
 };
