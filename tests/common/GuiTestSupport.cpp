@@ -12,9 +12,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "core/practice/PracticeSession.h"
 #include "nav/NavPage.h"
 #include "practice/MainFrm.h"
 #include "ui/NavBar.h"
+#include "ui/SheetGrid.h"
 
 TestApp::TestApp(const QString &fixture, const QString &settings) : bank(fixture) { create(settings); }
 
@@ -79,6 +81,16 @@ bool ClickEntry(TNavPage *page, int position) {
     if (!item) return false;
     tv->scrollToItem(item);
     return Click(tv->viewport(), tv->visualItemRect(item).center());
+}
+
+bool ClickSheetCell(QWidget *mainWindow, int n) {
+    auto *grid = Control<TSheetGrid>(mainWindow, QStringLiteral("sgUp"));
+    if (!grid || n < 1) return false;
+    const int columns = PracticeSession::kColumns;
+    const QModelIndex cell = grid->model()->index(AnswerSheet::RowOf(n, columns), AnswerSheet::ColumnOf(n, columns));
+    if (!cell.isValid()) return false;
+    grid->scrollTo(cell);
+    return Click(grid->viewport(), grid->visualRect(cell).center());
 }
 
 QWidget *FindWindow(const AppContext &ctx, const QString &objectName) {

@@ -78,6 +78,8 @@ bool Choose(QWidget *window, const QString &comboName, int index);
 TNavPage *OpenNavPage(QWidget *mainWindow, int index);
 // Clicks the entry at a position of a navigation page with a real mouse click.
 bool ClickEntry(TNavPage *page, int position);
+// Goes to question n (from 1) of the practice window by clicking its cell of the answer sheet.
+bool ClickSheetCell(QWidget *mainWindow, int n);
 
 // Readability of text on a background: the WCAG contrast ratio of two colours (1 to 21), and the
 // colour most pixels of a rendered area have (its background).

@@ -48,14 +48,6 @@ void setTicked(TFrmMain *m, const char *name, bool on) {
     QCOMPARE(box->isChecked(), on);
 }
 
-// Clicks the sheet cell of question n.
-void goTo(TFrmMain *m, int n) {
-    auto *grid = ctl<TSheetGrid>(m, "sgUp");
-    const QModelIndex cell = grid->model()->index(AnswerSheet::RowOf(n, 20), AnswerSheet::ColumnOf(n, 20));
-    grid->scrollTo(cell);
-    QVERIFY(Click(grid->viewport(), grid->visualRect(cell).center()));
-}
-
 // A real double-click on the bar's own surface, below its items (only on a visible, enabled bar).
 bool doubleClickBar(TNavBar *bar) {
     if (!bar->isVisible() || !bar->isEnabled()) return false;
@@ -184,8 +176,8 @@ private slots:
         QCOMPARE(app.played.last(), QString("Child_Right"));
 
         // Shown again, the question carries its record and error count.
-        goTo(m, 2);
-        goTo(m, 1);
+        QVERIFY(ClickSheetCell(m, 2));
+        QVERIFY(ClickSheetCell(m, 1));
         QCOMPARE(ctl<QLabel>(m, "lblUserAnswer")->text(), QString("B"));
         QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible());
         QCOMPARE(ctl<QGroupBox>(m, "gbAnswerArea")->title(), QString("【章节: 一.道路交通安全法律、法规和规章】   【本题已做错 1 次】"));
@@ -212,7 +204,7 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         setTicked(m, "ckbAutoNext", false);
-        goTo(m, 3);  // 错, with a picture; carries both sets of letters? no: BEO
+        QVERIFY(ClickSheetCell(m, 3));  // 错, with a picture; carries both sets of letters? no: BEO
         QVERIFY(ctl<QPushButton>(m, "btnRight")->isVisible() && ctl<QPushButton>(m, "btnWrong")->isVisible() && !ctl<QPushButton>(m, "btnA")->isVisible());
         QVERIFY(!questionText(m).contains("A. "));
         QVERIFY(ctl<TPictureArea>(m, "imgTest")->hasPicture());
@@ -257,12 +249,12 @@ private slots:
         TestApp app;
         app.start();
         TFrmMain *m = app.main();
-        goTo(m, 7);  // 对
+        QVERIFY(ClickSheetCell(m, 7));  // 对
         QVERIFY(Click(m, "btnRight"));
         QCOMPARE(m->CurrentNumber(), 1);  // right answer on the last question moves to the first
         QVERIFY(Click(m, "btnPre"));
         QCOMPARE(m->CurrentNumber(), 1);
-        goTo(m, 7);
+        QVERIFY(ClickSheetCell(m, 7));
         QVERIFY(Click(m, "btnNext"));
         QCOMPARE(m->CurrentNumber(), 1);
         QVERIFY(Click(m, "btnNext"));
@@ -289,7 +281,7 @@ private slots:
         QCOMPARE(app.main()->CurrentNumber(), expected);
         QCOMPARE(ReadText(S, "LastTestIDcar2", ""), stored);
         // Every answer in sequential practice stores the position under the stored bank kind.
-        goTo(app.main(), 4);
+        QVERIFY(ClickSheetCell(app.main(), 4));
         QVERIFY(Click(app.main(), "btnA"));
         QCOMPARE(ReadText(S, "LastTestIDcar2", ""), QString("4"));
     }
@@ -310,7 +302,7 @@ private slots:
         QVERIFY(Click(m, "btnA"));
         QCOMPARE(ReadText(S, "LastTestIDcarabc", ""), QString("1"));  // the key follows the stored text
         m->SetModeLabel("「03.章节练习／顺序练习」");
-        goTo(m, 2);
+        QVERIFY(ClickSheetCell(m, 2));
         QVERIFY(Click(m, "btnRight"));
         QCOMPARE(ReadText(S, "LastTestIDcarabc", ""), QString("1"));
     }
@@ -481,7 +473,7 @@ private slots:
         auto *big = qobject_cast<TFrmBigPic *>(FindWindow(*app.ctx, "FrmBigPic"));
         QVERIFY(Click(m, "imgTest"));  // question 1 has no picture
         QVERIFY(!big->isVisible());
-        goTo(m, 3);
+        QVERIFY(ClickSheetCell(m, 3));
         ctl<TPictureArea>(m, "imgTest")->setGeometry(100, 60, 500, 280);
         QTest::mouseClick(ctl<TPictureArea>(m, "imgTest"), Qt::RightButton, {}, QPoint(250, 140));
         QVERIFY(!big->isVisible());  // only the left button clicks
@@ -491,7 +483,7 @@ private slots:
         QVERIFY(Control<TPictureArea>(big, "imgTest")->hasPicture());
         QCOMPARE(TFrmBigPic::FittedGeometry(QSize(1000, 630), QSize(1280, 1024)), QRect(280, 197, 1000, 630));
         QCOMPARE(TFrmBigPic::FittedGeometry(QSize(2000, 1530), QSize(1280, 1024)), QRect(0, 0, 1280, 1024));
-        goTo(m, 4);  // an animation
+        QVERIFY(ClickSheetCell(m, 4));  // an animation
         QVERIFY(ctl<TPictureArea>(m, "imgTest")->isAnimated());
     }
 

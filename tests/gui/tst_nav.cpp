@@ -17,7 +17,6 @@
 #include "nav/NavPage.h"
 #include "settings/Secrets.h"
 #include "nav/ShowGuideFrm.h"
-#include "ui/SheetGrid.h"
 
 namespace {
 
@@ -55,14 +54,6 @@ QStringList entries(TNavPage *page) {
     QTreeWidget *tv = entryList(page);
     for (int i = 0; i < tv->topLevelItemCount(); ++i) e << tv->topLevelItem(i)->text(0);
     return e;
-}
-
-// Goes to question n of the main window by clicking its sheet cell.
-void goTo(TFrmMain *m, int n) {
-    auto *grid = Control<TSheetGrid>(m, "sgUp");
-    const QModelIndex cell = grid->model()->index(AnswerSheet::RowOf(n, 20), AnswerSheet::ColumnOf(n, 20));
-    grid->scrollTo(cell);
-    QVERIFY(Click(grid->viewport(), grid->visualRect(cell).center()));
 }
 
 // A real double-click on the bar's own surface, below its items.
@@ -309,7 +300,7 @@ private slots:
         app.start();
         TNavPage *km4 = openPage(app, 5);
         QVERIFY(ClickEntry(km4, 0));
-        goTo(app.main(), 3);
+        QVERIFY(ClickSheetCell(app.main(), 3));
         QVERIFY(Click(app.main(), "btnA"));
         // The answer stored the position, so the restart offers to resume; decline.
         app.dialogs->confirmAnswers << false;

@@ -84,14 +84,6 @@ void activate(QWidget *w) {
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-// Goes to question n by clicking its cell of the sheet.
-void goTo(TFrmMain *m, int n) {
-    auto *grid = ctl<TSheetGrid>(m, "sgUp");
-    const QModelIndex cell = grid->model()->index(AnswerSheet::RowOf(n, 20), AnswerSheet::ColumnOf(n, 20));
-    grid->scrollTo(cell);
-    QVERIFY(Click(grid->viewport(), grid->visualRect(cell).center()));
-}
-
 // Tabs through the window until the control of that name has the keyboard focus.
 bool tabTo(TFrmMain *m, const char *name) {
     for (int i = 0; i < 60; ++i) {
@@ -262,7 +254,7 @@ private slots:
         app.start();
         TFrmMain *m = app.main();
         activate(m);
-        goTo(m, 3);  // the question with a picture
+        QVERIFY(ClickSheetCell(m, 3));  // the question with a picture
         QVERIFY(Choose(m, "cbFontSize", index));
         auto *question = ctl<QLabel>(m, "lblQuestion");
         QCOMPARE(question->font().pointSize(), index + 9);
