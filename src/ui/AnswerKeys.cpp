@@ -1,5 +1,7 @@
 #include "ui/AnswerKeys.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <functional>
@@ -8,6 +10,31 @@ namespace {
 void clickIfUsable(QPushButton *b) {
     if (b && b->isVisible() && b->isEnabled()) b->click();
 }
+
+// A drop-down list with the keyboard focus keeps the keys it uses itself: digits choose an item
+// by its first characters, Enter, Space and the Up/Down/Home/End/Page keys move in it. Letters
+// and Left/Right still answer and move, as they mean nothing to these lists.
+class ListKeepsItsKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const int k = key->key();
+            const bool own = (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Return ||
+                             k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Up ||
+                             k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End ||
+                             k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+            if (own && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                event->accept();  // delivered to the list as an ordinary key press
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 }  // namespace
 
 void InstallAnswerKeys(QWidget *window, const AnswerButtons &k) {
@@ -31,4 +58,6 @@ void InstallAnswerKeys(QWidget *window, const AnswerButtons &k) {
     key(Qt::Key_Enter, [k] { clickIfUsable(k.ok); });
     key(Qt::Key_Left, [k] { clickIfUsable(k.previous); });
     key(Qt::Key_Right, [k] { clickIfUsable(k.next); });
+    auto *keeper = new ListKeepsItsKeys(window);
+    for (QComboBox *list : window->findChildren<QComboBox *>()) list->installEventFilter(keeper);
 }

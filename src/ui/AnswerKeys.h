@@ -14,4 +14,6 @@ struct AnswerButtons {
 // Keyboard use of a question window: A-D and 1-4 for the letters (1 and 2 answer 对 and 错 on a
 // true/false question), Y and N for 对 and 错, Enter for "选好了", Left and Right for the previous
 // and next question. A key presses its button only while the button is visible and enabled.
+// A drop-down list of the window that has the focus keeps the digits, Enter, Space and the
+// up/down keys for itself (call after the window's lists are made).
 void InstallAnswerKeys(QWidget *window, const AnswerButtons &buttons);

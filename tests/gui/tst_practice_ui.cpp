@@ -231,12 +231,25 @@ private slots:
         typeKey(m, Qt::Key_Space);
         QVERIFY(!ctl<QCheckBox>(m, "ckbAutoNext")->isChecked());
         QVERIFY(tabTo(m, "cbFontSize"));
-        typeKey(m, Qt::Key_B);  // question 1: B is right
+        // The keys a drop-down list uses itself stay with it: a digit picks the next item
+        // beginning with it (from "10 px", "11 px"), Up and Down step, Enter answers nothing.
+        auto *sizes = ctl<QComboBox>(m, "cbFontSize");
+        QCOMPARE(sizes->currentText(), QString("10 px"));
+        typeKey(m, Qt::Key_1);
+        QCOMPARE(sizes->currentText(), QString("11 px"));
+        typeKey(m, Qt::Key_Down);
+        QCOMPARE(sizes->currentText(), QString("12 px"));
+        typeKey(m, Qt::Key_Up);
+        QCOMPARE(sizes->currentText(), QString("11 px"));
+        typeKey(m, Qt::Key_Return);
+        QVERIFY(ctl<QLabel>(m, "lblUserAnswer")->text().isEmpty());
+        QCOMPARE(SheetCell::Decode(m->Sheet().text(0, 0)).answer, QString());
+        typeKey(m, Qt::Key_B);  // letters still answer: question 1, B is right
         QCOMPARE(ctl<QLabel>(m, "lblUserAnswer")->text(), QString("B"));
         QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible());
         typeKey(m, Qt::Key_Right);
         QCOMPARE(m->CurrentNumber(), 2);
-        QCOMPARE(ctl<QComboBox>(m, "cbFontSize")->currentIndex(), 1);
+        QCOMPARE(sizes->currentText(), QString("11 px"));
     }
 
     // Whatever the size, the whole question with its options can be read (the text scrolls),
