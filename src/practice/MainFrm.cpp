@@ -509,11 +509,15 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == gbQuestion && event->type() == QEvent::Resize) placePicture();
     if (watched == sheetArea_ && event->type() == QEvent::Resize) memAnalysis->setGeometry(sgUp->geometry());
     if (watched == sgUp && event->type() == QEvent::Resize) FitSheetColumns();
-    if (watched == questionArea_ && event->type() == QEvent::Resize) {
-        const int width = questionArea_->width() - kPictureWidth - kPictureRightGap;
-        questionScroll_->setGeometry(0, 0, qMax(200, width), questionArea_->height());
-    }
+    if (watched == questionArea_ && event->type() == QEvent::Resize) fitQuestionText();
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The question text leaves room for the picture on its right; a question without a picture
+// takes the whole width.
+void TFrmMain::fitQuestionText() {
+    const int room = imgTest->hasPicture() ? kPictureWidth + kPictureRightGap : 0;
+    questionScroll_->setGeometry(0, 0, qMax(200, questionArea_->width() - room), questionArea_->height());
 }
 
 void TFrmMain::placePicture() {
@@ -621,6 +625,7 @@ void TFrmMain::showEmptySet() {
     gbAnswerArea->setTitle(QString());
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) b->setVisible(false);
     imgTest->clearPicture();
+    fitQuestionText();
     lblUserAnswer->clear();
     lblAnswer->clear();
     imgRight->setVisible(false);
@@ -698,6 +703,7 @@ void TFrmMain::ShowQuestion() {
     btnWrong->setVisible(shown.trueFalse);
 
     ShowQuestionPicture(imgTest, *t);
+    fitQuestionText();
 
     lblAnswer->setText(q.correctAnswer());
     lblUserAnswer->setText(q.answer());

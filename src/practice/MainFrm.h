@@ -153,6 +153,7 @@ private:
     // Whether the answer and analysis stay open from question to question ("隐答案分析").
     void setAnalysisOpen(bool open);
     void placePicture();
+    void fitQuestionText();
 
     AppServices *svc_;
     PageFactory pages_;

@@ -58,6 +58,16 @@ QString rightColour(const Skin &s) {
     return QColor(s.window).lightness() > 128 ? QStringLiteral("#1a7a40") : QStringLiteral("#a5e8b8");
 }
 
+// Text of a disabled button: grey on light skins; on dark ones the button text faded towards the
+// face, so that it still reads as a caption.
+QString disabledColour(const Skin &s) {
+    if (QColor(s.window).lightness() > 128) return QStringLiteral("gray");
+    const QColor text(s.buttonText), face(s.button);
+    auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    return QColor(mix(text.red(), face.red()), mix(text.green(), face.green()), mix(text.blue(), face.blue()))
+        .name();
+}
+
 QString styleSheet(const Skin &s) {
     return QStringLiteral(R"(
 QWidget { color: %4; }
@@ -68,7 +78,7 @@ QPushButton, QToolButton { color: %9; border: 1px solid %5; border-radius: 5px; 
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %7, stop:1 %8); }
 QPushButton:hover, QToolButton:hover { border: 2px solid %5; }
 QPushButton:pressed, QToolButton:pressed { background: %5; color: %6; }
-QPushButton:disabled { color: gray; }
+QPushButton:disabled { color: %15; }
 QComboBox { background: %3; color: %10; border: 1px solid %5; border-radius: 4px; padding: 2px 6px; }
 QComboBox QAbstractItemView { background: %3; color: %10; selection-background-color: %5; selection-color: %6; }
 QTextEdit, QPlainTextEdit, QTreeWidget, QListWidget, QLineEdit { background: %3; color: %10; border: 1px solid %5; }
@@ -92,12 +102,12 @@ QPushButton[tone="alert"] { color: white; background: #b03020; border: 1px solid
 QPushButton[tone="alert"]:hover { border: 2px solid #7a1e14; }
 QPushButton[tone="alert"]:pressed { background: #8a2418; }
 QPushButton[tone="alert"]:focus { border: 2px solid %12; }
-QPushButton[tone="alert"]:disabled { color: gray; background: %8; border: 1px solid %5; }
+QPushButton[tone="alert"]:disabled { color: %15; background: %8; border: 1px solid %5; }
 QToolButton[navHeader="true"] { color: %6; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %5, stop:1 %5); text-align: left; font-weight: bold; padding: 6px; border-radius: 3px; }
 )")
         .arg(s.window, s.panel, s.base, s.text, s.accent, s.accentText, s.button, s.button2, s.buttonText)
         .arg(s.baseText, QColor(s.accentText).lightness() > 128 ? QStringLiteral("tick_light") : QStringLiteral("tick_dark"),
-             focusColour(s), alertColour(s), rightColour(s));
+             focusColour(s), alertColour(s), rightColour(s), disabledColour(s));
 }
 
 }  // namespace

@@ -281,6 +281,12 @@ private slots:
         auto *img = ctl<TPictureArea>(m, "imgTest");
         const QRect picture(img->mapTo(m, QPoint(0, 0)), img->size());
         QVERIFY(!text.intersects(picture));
+        // A question without a picture has the whole width for its text.
+        QVERIFY(ClickSheetCell(m, 1));
+        QVERIFY(!img->hasPicture());
+        QCOMPARE(scroll->width(), scroll->parentWidget()->width());
+        QVERIFY(ClickSheetCell(m, 3));
+        QVERIFY(!QRect(scroll->mapTo(m, QPoint(0, 0)), scroll->size()).intersects(picture));
     }
 
     // A skin change keeps the chosen font size.
