@@ -158,7 +158,7 @@ void TFrmMock2::buildQuestionColumn() {
     lblUserAnswer = Controls::At(Controls::Label(gbQuestion, "lblUserAnswer", QString()),
                                  QRect(454, 318, 72, 40));
     lblUserAnswer->setFont(Controls::PixelFont(base, 24, true));
-    Controls::SetTone(lblUserAnswer, Controls::Tone::Alert);
+    // The answer in the skin's own text colour: during the exam it is neither right nor wrong.
     sLabel6 = Controls::At(Controls::Label(gbQuestion, "sLabel6", QStringLiteral("选择：")),
                            QRect(14, 324, 50, 28));
     sLabel6->setFont(Controls::PixelFont(base, 16, false));

@@ -710,6 +710,8 @@ void TFrmMain::ShowQuestion() {
     const bool answered = !q.recordedAnswer().isEmpty();
     imgWrong->setVisible(answered && q.recordedAnswer() != q.correctAnswer());
     imgRight->setVisible(answered && q.recordedAnswer() == q.correctAnswer());
+    Controls::SetTone(lblUserAnswer, answered && q.recordedAnswer() == q.correctAnswer() ? Controls::Tone::Right
+                                                                                        : Controls::Tone::Alert);
 
     memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + t->GetFieldValByName("Analysis"));
 
@@ -777,6 +779,7 @@ void TFrmMain::AnswerQuestion(const QString &input) {
 
     imgRight->setVisible(outcome.right);
     imgWrong->setVisible(!outcome.right);
+    Controls::SetTone(lblUserAnswer, outcome.right ? Controls::Tone::Right : Controls::Tone::Alert);
     if (outcome.right) {
         setAnswerShown(false);
         setAnalysisOpen(false);

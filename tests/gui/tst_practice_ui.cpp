@@ -368,6 +368,17 @@ private slots:
                 QVERIFY2(ratio >= 3.0, qPrintable(QString("skin %1, %2: %3").arg(n).arg(name).arg(ratio)));
             }
         }
+        // The learner's letter is red when wrong and green, like the right answer, when right.
+        auto colour = [m](const char *name) {
+            auto *l = Control<QLabel>(m, name);
+            return l->palette().color(l->foregroundRole());
+        };
+        QVERIFY(colour("lblUserAnswer") != colour("lblAnswer"));
+        noAutoNext(m);
+        QVERIFY(ClickSheetCell(m, 2));
+        QVERIFY(Click(m, "btnRight"));  // question 2: 对 is right
+        QVERIFY(Control<QLabel>(m, "imgRight")->isVisible());
+        QCOMPARE(colour("lblUserAnswer"), colour("lblAnswer"));
     }
 
     // Qt's own texts are Chinese, every window has the logo as its icon, and a settings file
