@@ -106,6 +106,11 @@ void TModeForm::keyPressEvent(QKeyEvent *e) {
         sbtnOrder->click();
         return;
     }
+    // Esc closes the window, as the close box does.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     TFormBase::keyPressEvent(e);
 }
 

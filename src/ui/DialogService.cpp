@@ -26,10 +26,8 @@ QString qtFilter(const QString &filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString appTitle() {
-    const QString t = QApplication::applicationDisplayName();
-    return t.isEmpty() ? QStringLiteral("明途驾考") : t;
-}
+// Message boxes carry the program's own name (Qt's display name would be the executable's).
+QString appTitle() { return QStringLiteral("明途驾考"); }
 }  // namespace
 
 DialogService &Dialogs() { return *current(); }

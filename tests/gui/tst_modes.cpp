@@ -254,6 +254,14 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(LoadedIds(app.main()), QString("1,2"));
         QVERIFY(app.main()->PracticeCaption().endsWith("「03.章节练习／顺序练习」"));
+
+        // Esc closes the window and loads nothing.
+        w = shown<TFrmChapterBase>(app, "FrmKm4Chapter");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Key(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(LoadedIds(app.main()), QString("1,2"));
     }
 
     // A subject-1 window left open while the learner switches to subject 4 starts on the
