@@ -162,6 +162,7 @@ void TFrmDataModify::buildOptions(QGridLayout *g) {
         optionEdits << ed;
     }
     auto *judge = new QHBoxLayout;
+    judge->setSpacing(24);  // 对 and 错 read as two choices
     rbtnRight = named(new QRadioButton(QStringLiteral("对"), gbOption), QStringLiteral("rbtnRight"));
     rbtnWrong = named(new QRadioButton(QStringLiteral("错"), gbOption), QStringLiteral("rbtnWrong"));
     judge->addWidget(rbtnRight);

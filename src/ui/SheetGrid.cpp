@@ -1,5 +1,7 @@
 #include "ui/SheetGrid.h"
 
+#include <QFontMetrics>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -27,11 +29,16 @@ public:
             p->setPen(QPen(Qt::yellow, 2));
             p->drawRect(option.rect.adjusted(1, 1, -2, -2));
         }
+        const QString label = grid_->displayText(index.column(), index.row());
         QFont f(QStringLiteral("Tahoma"));
         f.setPixelSize(13);
+        // A number too wide for a narrow cell ("100" on the exam sheet) is drawn a little smaller,
+        // so that it keeps clear of the cell's edges.
+        for (int px = 12; px >= 9 && QFontMetrics(f).horizontalAdvance(label) > option.rect.width() - 2; --px)
+            f.setPixelSize(px);
         p->setFont(f);
         p->setPen(text);
-        p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, grid_->displayText(index.column(), index.row()));
+        p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, label);
         p->restore();
     }
 
