@@ -276,7 +276,8 @@ void TFrmMock2::wire() {
 
 void TFrmMock2::buildShortcuts() {
     InstallAnswerKeys(this,
-                      {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK, btnPre, btnNext});
+                      {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK, btnPre, btnNext,
+                       lblUserAnswer});
     addButtonKey(btnSubmit, Qt::Key_F12);
 }
 

@@ -383,7 +383,7 @@ void TFrmMain::wire() {
 
 void TFrmMain::buildShortcuts() {
     InstallAnswerKeys(
-        this, {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK, btnPre, btnNext});
+        this, {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK, btnPre, btnNext, lblUserAnswer});
 }
 
 // ---------------------------------------------------------------------------------------------

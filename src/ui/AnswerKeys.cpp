@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <functional>
@@ -54,8 +55,11 @@ void InstallAnswerKeys(QWidget *window, const AnswerButtons &k) {
     }
     key(Qt::Key_Y, [k] { clickIfUsable(k.right); });
     key(Qt::Key_N, [k] { clickIfUsable(k.wrong); });
-    key(Qt::Key_Return, [k] { clickIfUsable(k.ok); });
-    key(Qt::Key_Enter, [k] { clickIfUsable(k.ok); });
+    auto handIn = [k] {
+        if (!k.chosen || !k.chosen->text().trimmed().isEmpty()) clickIfUsable(k.ok);
+    };
+    key(Qt::Key_Return, handIn);
+    key(Qt::Key_Enter, handIn);
     key(Qt::Key_Left, [k] { clickIfUsable(k.previous); });
     key(Qt::Key_Right, [k] { clickIfUsable(k.next); });
     auto *keeper = new ListKeepsItsKeys(window);

@@ -602,6 +602,8 @@ private slots:
         QCOMPARE(cell(exam, tf).answer, QString("对"));
 
         const int multi = firstOfKind(exam, Kind::Multiple);
+        Key(exam, Qt::Key_Return);  // nothing chosen: Enter hands in nothing
+        QCOMPARE(cell(exam, multi).state, QString("-1"));
         for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_4}) Key(exam, k);
         QCOMPARE(cell(exam, multi).state, QString("-1"));
         Key(exam, Qt::Key_Return);

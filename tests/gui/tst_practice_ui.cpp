@@ -204,6 +204,9 @@ private slots:
         QVERIFY(ClickEntry(OpenNavPage(m, 5), 0));  // 【科目四】 01.顺序练习: question 1 is multiple choice, AB
         QVERIFY(!qobject_cast<QTreeWidget *>(QApplication::focusWidget()));
         const int offers = app.dialogs->confirmations.size();
+        typeKey(m, Qt::Key_Return);  // nothing chosen yet: a stray Enter hands in nothing
+        QVERIFY(!ctl<QLabel>(m, "imgWrong")->isVisible());
+        QCOMPARE(SheetCell::Decode(m->Sheet().text(0, 0)).answer, QString());
         typeKey(m, Qt::Key_B);
         typeKey(m, Qt::Key_A);
         typeKey(m, Qt::Key_Return);
