@@ -37,7 +37,7 @@ TFrmMock0::TFrmMock0(AppServices *svc, QWidget *parent)
     f.setBold(true);
     sSpeedButton1->setFont(f);
     connect(sSpeedButton1, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { sSpeedButton1Click(); }); });
+            GuardedSlot(this, [this] { sSpeedButton1Click(); }));
     sSpeedButton1->setDefault(true);
     addButtonKey(sSpeedButton1, Qt::Key_Return);
     addButtonKey(sSpeedButton1, Qt::Key_Enter);

@@ -36,7 +36,7 @@ TFrmMock1::TFrmMock1(AppServices *svc, QWidget *parent)
     btnStart->setFont(f);
     btnStart->raise();
     connect(btnStart, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { btnStartClick(); }); });
+            GuardedSlot(this, [this] { btnStartClick(); }));
     btnStart->setDefault(true);
     addButtonKey(btnStart, Qt::Key_Return);
     addButtonKey(btnStart, Qt::Key_Enter);

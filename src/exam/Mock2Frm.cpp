@@ -250,7 +250,7 @@ void TFrmMock2::buildRightColumn() {
 void TFrmMock2::wire() {
     auto on = [this](auto *sender, auto signal, void (TFrmMock2::*handler)()) {
         connect(sender, signal, this,
-                [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+                GuardedSlot(this, [this, handler] { (this->*handler)(); }));
     };
     auto answer = [this](QPushButton *b, const QString &given) {
         connect(b, &QPushButton::clicked, this,

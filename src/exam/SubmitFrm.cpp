@@ -32,9 +32,9 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     for (QPushButton *b : {btnSubmit, btnGOON}) b->setFont(bf);
 
     connect(btnSubmit, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { btnSubmitClick(); }); });
+            GuardedSlot(this, [this] { btnSubmitClick(); }));
     connect(btnGOON, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { btnGOONClick(); }); });
+            GuardedSlot(this, [this] { btnGOONClick(); }));
     // Enter confirms, Esc goes back to the exam.
     btnSubmit->setDefault(true);
     addButtonKey(btnSubmit, Qt::Key_Return);

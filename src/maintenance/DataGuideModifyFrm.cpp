@@ -58,8 +58,8 @@ TFrmDataGuideModify::TFrmDataGuideModify(AppServices *svc, QWidget *parent)
     g->setColumnStretch(1, 1);
     resize(640, 480);
 
-    connect(btnAdd, &QPushButton::clicked, this, [this] { Guarded(this, [this] { btnAddClick(); }); });
-    connect(btnModify, &QPushButton::clicked, this, [this] { Guarded(this, [this] { btnModifyClick(); }); });
+    connect(btnAdd, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnAddClick(); }));
+    connect(btnModify, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnModifyClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 

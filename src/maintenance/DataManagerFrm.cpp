@@ -128,7 +128,7 @@ TFrmDataManager::TFrmDataManager(AppServices *svc, QWidget *parent)
     setMinimumSize(684, 562);
     FormCreate();
 
-    connect(btnUpdateTest, &QPushButton::clicked, this, [this] { Guarded(this, [this] { btnUpdateTestClick(); }); });
+    connect(btnUpdateTest, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnUpdateTestClick(); }));
 }
 
 QWidget *TFrmDataManager::buildTestsTab() {
@@ -188,7 +188,7 @@ QWidget *TFrmDataManager::buildTestsTab() {
     v->addWidget(sg, 1);
 
     auto guarded = [this](void (TFrmDataManager::*handler)()) {
-        return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
+        return GuardedSlot(this, [this, handler] { (this->*handler)(); });
     };
     for (QRadioButton *r : {rbtnKm1, rbtnKm4})
         connect(r, &QRadioButton::clicked, this, guarded(&TFrmDataManager::subjectChosen));
@@ -252,21 +252,18 @@ QWidget *TFrmDataManager::buildImportTab() {
     g->setColumnStretch(2, 1);
     showPictureFolder();
 
-    auto guarded = [this](const std::function<void()> &action) {
-        return [this, action] { Guarded(this, action); };
-    };
     connect(edExcel, &QLineEdit::textChanged, this, [this] { showPictureFolder(); });
-    connect(btnView, &QPushButton::clicked, this, guarded([this] { btnViewClick(); }));
+    connect(btnView, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnViewClick(); }));
     connect(btnStop, &QPushButton::clicked, this, [this] { StopFlag = true; });
     connect(btnImport1, &QPushButton::clicked, this,
-            guarded([this] { ImportQuestionSheet(maintenance::Km1Tables().questions); }));
+            GuardedSlot(this, [this] { ImportQuestionSheet(maintenance::Km1Tables().questions); }));
     connect(btnImport4, &QPushButton::clicked, this,
-            guarded([this] { ImportQuestionSheet(maintenance::Km4Tables().questions); }));
+            GuardedSlot(this, [this] { ImportQuestionSheet(maintenance::Km4Tables().questions); }));
     connect(btnImportPic1, &QPushButton::clicked, this,
-            guarded([this] { ImportPictures(maintenance::Km1Tables()); }));
+            GuardedSlot(this, [this] { ImportPictures(maintenance::Km1Tables()); }));
     connect(btnImportPic4, &QPushButton::clicked, this,
-            guarded([this] { ImportPictures(maintenance::Km4Tables()); }));
-    connect(btnImportAll, &QPushButton::clicked, this, guarded([this] { btnImportAllClick(); }));
+            GuardedSlot(this, [this] { ImportPictures(maintenance::Km4Tables()); }));
+    connect(btnImportAll, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnImportAllClick(); }));
     return tab;
 }
 
@@ -290,9 +287,9 @@ QWidget *TFrmDataManager::buildExportTab() {
     v->addWidget(lblExportFile);
 
     connect(btnExportKm1, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { exportTable(maintenance::Km1Tables().questions); }); });
+            GuardedSlot(this, [this] { exportTable(maintenance::Km1Tables().questions); }));
     connect(btnExportKm4, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { exportTable(maintenance::Km4Tables().questions); }); });
+            GuardedSlot(this, [this] { exportTable(maintenance::Km4Tables().questions); }));
     return tab;
 }
 
@@ -312,9 +309,9 @@ QWidget *TFrmDataManager::buildGuideTab() {
     sgGuide = named(new TStringGrid(2, 2, 1, tab), QStringLiteral("sgGuide"));
     v->addWidget(sgGuide, 1);
 
-    connect(cbGuide, &QComboBox::activated, this, [this] { Guarded(this, [this] { LoadGuideList(); }); });
+    connect(cbGuide, &QComboBox::activated, this, GuardedSlot(this, [this] { LoadGuideList(); }));
     connect(btnOpenDataGuideModify, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { btnOpenDataGuideModifyClick(); }); });
+            GuardedSlot(this, [this] { btnOpenDataGuideModifyClick(); }));
     connect(sgGuide, &TStringGrid::rowActivated, this,
             [this](int row) { Guarded(this, [this, row] { sgGuideDblClick(row); }); });
     return tab;

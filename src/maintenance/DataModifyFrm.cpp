@@ -95,10 +95,10 @@ TFrmDataModify::TFrmDataModify(AppServices *svc, QWidget *parent)
     g->setColumnStretch(1, 1);
     resize(780, 720);
 
-    auto guarded = [this](auto handler) { return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); }; };
+    auto guarded = [this](auto handler) { return GuardedSlot(this, [this, handler] { (this->*handler)(); }); };
     connect(edTestID, &QLineEdit::textChanged, this, guarded(&TFrmDataModify::LoadTest));
-    connect(rbtnKm1, &QRadioButton::clicked, this, [this] { Guarded(this, [this] { subjectChosen(Subject::Km1); }); });
-    connect(rbtnKm4, &QRadioButton::clicked, this, [this] { Guarded(this, [this] { subjectChosen(Subject::Km4); }); });
+    connect(rbtnKm1, &QRadioButton::clicked, this, GuardedSlot(this, [this] { subjectChosen(Subject::Km1); }));
+    connect(rbtnKm4, &QRadioButton::clicked, this, GuardedSlot(this, [this] { subjectChosen(Subject::Km4); }));
     connect(btnPrev, &QPushButton::clicked, this, guarded(&TFrmDataModify::btnPrevClick));
     connect(btnNext, &QPushButton::clicked, this, guarded(&TFrmDataModify::btnNextClick));
     connect(btnModify, &QPushButton::clicked, this, guarded(&TFrmDataModify::btnModifyClick));

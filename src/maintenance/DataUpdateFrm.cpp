@@ -150,7 +150,7 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     root->addWidget(lblSaveResult);
 
     auto guarded = [this](void (TFrmDataUpdate::*handler)()) {
-        return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
+        return GuardedSlot(this, [this, handler] { (this->*handler)(); });
     };
     connect(btnAnalysis, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnAnalysisClick));
     connect(sButton2, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::sButton2Click));

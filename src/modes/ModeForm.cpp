@@ -62,8 +62,8 @@ void TModeForm::addButtonRow(QBoxLayout *into, const QList<QPushButton *> &left,
     sbtnOrder = makeButton(QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"), orderHint);
     sbtnRandom = makeButton(QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"));
     sbtnOrder->setDefault(true);
-    connect(sbtnOrder, &QPushButton::clicked, this, [this] { Guarded(this, [this] { sbtnOrderClick(); }); });
-    connect(sbtnRandom, &QPushButton::clicked, this, [this] { Guarded(this, [this] { sbtnRandomClick(); }); });
+    connect(sbtnOrder, &QPushButton::clicked, this, GuardedSlot(this, [this] { sbtnOrderClick(); }));
+    connect(sbtnRandom, &QPushButton::clicked, this, GuardedSlot(this, [this] { sbtnRandomClick(); }));
     auto *row = new QHBoxLayout;
     for (QPushButton *b : left) row->addWidget(b);
     row->addStretch(1);

@@ -55,9 +55,9 @@ TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, int subject)
     clearRow->addWidget(sbtnClear);
     clearRow->addStretch(1);
     addButtonRow(v, {}, QStringLiteral("按做错累计次数从多到少顺序！"));
-    connect(sbtnClear, &QPushButton::clicked, this, [this] { Guarded(this, [this] { sbtnClearClick(); }); });
+    connect(sbtnClear, &QPushButton::clicked, this, GuardedSlot(this, [this] { sbtnClearClick(); }));
     connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { sbtnClearWrongTimesZeroClick(); }); });
+            GuardedSlot(this, [this] { sbtnClearWrongTimesZeroClick(); }));
 }
 
 QString TFrmWrongBase::table() const { return Subject() == 4 ? BankKind::TableKm4 : BankKind::TableKm1; }

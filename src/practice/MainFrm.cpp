@@ -343,7 +343,7 @@ QWidget *TFrmMain::buildSheet() {
 void TFrmMain::wire() {
     auto on = [this](auto *sender, auto signal, void (TFrmMain::*handler)()) {
         connect(sender, signal, this,
-                [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+                GuardedSlot(this, [this, handler] { (this->*handler)(); }));
     };
     auto answer = [this](QPushButton *b, const QString &input) {
         connect(b, &QPushButton::clicked, this,
@@ -378,7 +378,7 @@ void TFrmMain::wire() {
     connect(imgTest, &TPictureArea::mouseMoved, this, [this](QPoint p) { imgTestMouseMove(p); });
     connect(imgTest, &TPictureArea::mouseReleased, this, [this] { imgTestMouseUp(); });
     connect(imgTest, &TPictureArea::clicked, this,
-            [this] { Guarded(this, [this] { imgTestClick(); }); });
+            GuardedSlot(this, [this] { imgTestClick(); }));
 }
 
 void TFrmMain::buildShortcuts() {

@@ -14,3 +14,7 @@ void Guarded(QWidget *parent, const std::function<void()> &action) {
         Dialogs().message(parent, QString::fromLocal8Bit(e.what()));
     }
 }
+
+std::function<void()> GuardedSlot(QWidget *parent, std::function<void()> action) {
+    return [parent, action = std::move(action)] { Guarded(parent, action); };
+}

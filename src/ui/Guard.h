@@ -8,3 +8,6 @@ class QWidget;
 // action and is shown in a message box; the windows stay usable. Every event handler body runs
 // inside it, since errors must not unwind through Qt's own frames.
 void Guarded(QWidget *parent, const std::function<void()> &action);
+
+// The same as a slot: a callable that runs the action guarded, for connecting a signal to it.
+std::function<void()> GuardedSlot(QWidget *parent, std::function<void()> action);
