@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "core/record/StudyLog.h"
 #include "ui/AppServices.h"
 
 class QWidget;
@@ -56,6 +57,7 @@ public:
 
     PracticeTarget &Practice() override;
     TFrmBigPic &BigPicture() override;
+    StudyLog &Log() override { return log_; }
     void ShowWindow(const QString &objectName) override;
     void OpenMockExam(int subject) override;
     QWidget *Window(const QString &objectName) const override;
@@ -67,6 +69,7 @@ public:
 private:
     QWidget *createNavPage(int index, QWidget *parent);
 
+    StudyLog log_;  // before the windows, which report to it
     QWidget *order_[18] = {};
     std::unique_ptr<QObject> hints_;
 };

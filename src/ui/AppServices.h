@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class StudyLog;
 class TFrmBigPic;
 
 // What the practice window offers the windows that start a practice (selection windows,
@@ -31,6 +32,8 @@ public:
     virtual PracticeTarget &Practice() = 0;
     // The full-size picture window.
     virtual TFrmBigPic &BigPicture() = 0;
+    // Where the sessions report every graded answer and handed-in paper.
+    virtual StudyLog &Log() = 0;
     // Shows the window of that object name, or brings it to the front when it is shown.
     virtual void ShowWindow(const QString &objectName) = 0;
     // Starts the way into a mock exam for subject 1 (0) or subject 4 (1).

@@ -5,6 +5,7 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/Secrets.h"
+#include "data/SqliteBatch.h"
 #include "data/SqliteDatabase.h"
 #include "data/SqliteException.h"
 #include "data/SqliteHelper.h"
@@ -195,6 +196,43 @@ private slots:
         QCOMPARE(RunSelection(" select WrongTimes from tb_Test_Km1 where id = 1 ")->GetFields(0), QString("1"));
     }
 
+    // A second connection in this program (an import) must not drop the locks of the kept one:
+    // another program that opened and closed the bank meanwhile would merge and delete the kept
+    // connection's write-ahead log, and this program's later merge would undo its write.
+    void secondConnectionKeepsLocksOfKeptOne() {
+        BankDir bank;
+        const auto wrongTimes = [](int id) {
+            return RunSelection(QStringLiteral(" select WrongTimes from tb_Test_Km1 where id = %1 ").arg(id))
+                ->GetFields(0);
+        };
+        const QString before2 = wrongTimes(2);
+        QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 1 "));
+        {
+            TSQLiteBatch batch;
+            batch.Exec(QStringLiteral(" update tb_Test_Km1 set WrongTimes = 7 where id = 3 "));
+            batch.Commit();
+        }
+        QProcess other;
+        other.setWorkingDirectory(bank.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ROADQUIZ_TEST_WRITE_AND_EXIT", "2");
+        other.setProcessEnvironment(env);
+        other.setProcessChannelMode(QProcess::ForwardedChannels);
+        other.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 4 "));
+        CloseBank();
+
+        QCOMPARE(RunSelection(" PRAGMA integrity_check ")->GetFields(0), QString("ok"));
+        QCOMPARE(wrongTimes(1), QString("7"));
+        QCOMPARE(wrongTimes(2), QString::number(before2.toInt() + 1));
+        QCOMPARE(wrongTimes(3), QString("7"));
+        QCOMPARE(wrongTimes(4), QString("7"));
+        CloseBank();
+        QVERIFY(!QFile::exists(bank.bankFile() + "-wal"));
+    }
+
     void brokenBankFilesFailCleanly_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty file") << QByteArray();
@@ -291,7 +329,10 @@ private slots:
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("ROADQUIZ_TEST_WRITE_AND_EXIT"))
-        return RunStatements({" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = 1 "}) ? 0 : 3;
+        return RunStatements({QStringLiteral(" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = %1 ")
+                                  .arg(qEnvironmentVariableIntValue("ROADQUIZ_TEST_WRITE_AND_EXIT"))})
+                   ? 0
+                   : 3;
     TstBank test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
