@@ -18,6 +18,10 @@
 #include "nav/NavPage.h"
 #include "nav/ShowGuideFrm.h"
 #include "practice/MainFrm.h"
+#include "record/ExamHistoryFrm.h"
+#include "record/StatisticsFrm.h"
+#include "core/record/LearnerRecord.h"
+#include "ui/DialogService.h"
 #include "ui/BigPicFrm.h"
 #include "ui/FormBase.h"
 
@@ -43,7 +47,10 @@ public:
 
 }  // namespace
 
-AppContext::AppContext() {
+AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
+    log_.Add(record_.get());
+    // Told once, when the record file cannot be used; practice goes on without it.
+    record_->SetProblemHandler([this](const QString &message) { Dialogs().message(FrmMain, message); });
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.
@@ -71,11 +78,14 @@ AppContext::AppContext() {
     FrmMock1 = add(new TFrmMock1(this, FrmMain));
     FrmMock2 = add(new TFrmMock2(this, FrmMain));
     FrmSubmit = add(new TFrmSubmit(this, FrmMain));
+    FrmStatistics = add(new TFrmStatistics(this, FrmMain));
+    FrmExamHistory = add(new TFrmExamHistory(this, FrmMain));
 }
 
 AppContext::~AppContext() {
     if (qApp) qApp->removeEventFilter(hints_.get());
     delete FrmMain;  // the others are its children
+    log_.Remove(record_.get());
 }
 
 // The pages of the navigation bar's items, in item order.
@@ -114,6 +124,10 @@ void AppContext::ShowWindow(const QString &objectName) {
     if (auto *form = qobject_cast<TFormBase *>(Window(objectName))) form->showAndRaise();
 }
 
+void AppContext::ShowStatistics(int bankKind) {
+    FrmStatistics->ShowFor(bankKind);
+}
+
 void AppContext::OpenMockExam(int subject) {
     ::OpenMockExam(this, subject);
 }
@@ -128,5 +142,5 @@ QWidget *const *AppContext::begin() const {
     return order_;
 }
 QWidget *const *AppContext::end() const {
-    return order_ + 18;
+    return order_ + kWindows;
 }

@@ -25,8 +25,11 @@ class TFrmMock0;
 class TFrmMock1;
 class TFrmMock2;
 class TFrmSubmit;
+class TFrmStatistics;
+class TFrmExamHistory;
+class LearnerRecord;
 
-// Owns the program's eighteen windows, created once in a fixed order (the main window first)
+// Owns the program's twenty windows, created once in a fixed order (the main window first)
 // and living until exit. It alone knows every window class: the windows reach each other only
 // through the services it implements (AppServices, the practice target of the main window).
 class AppContext : public AppServices {
@@ -54,10 +57,14 @@ public:
     TFrmMock1 *FrmMock1 = nullptr;
     TFrmMock2 *FrmMock2 = nullptr;
     TFrmSubmit *FrmSubmit = nullptr;
+    TFrmStatistics *FrmStatistics = nullptr;
+    TFrmExamHistory *FrmExamHistory = nullptr;
 
     PracticeTarget &Practice() override;
     TFrmBigPic &BigPicture() override;
     StudyLog &Log() override { return log_; }
+    LearnerRecord &Record() override { return *record_; }
+    void ShowStatistics(int bankKind) override;
     void ShowWindow(const QString &objectName) override;
     void OpenMockExam(int subject) override;
     QWidget *Window(const QString &objectName) const override;
@@ -69,7 +76,9 @@ public:
 private:
     QWidget *createNavPage(int index, QWidget *parent);
 
+    static constexpr int kWindows = 20;
     StudyLog log_;  // before the windows, which report to it
-    QWidget *order_[18] = {};
+    std::unique_ptr<LearnerRecord> record_;
+    QWidget *order_[kWindows] = {};
     std::unique_ptr<QObject> hints_;
 };

@@ -1,9 +1,11 @@
 #include "nav/Frames.h"
 
 #include "core/bank/BankKind.h"
+#include "core/record/LearnerRecord.h"
 #include "core/statements/QuestionStatements.h"
 #include "nav/ShowGuideFrm.h"
 #include "ui/AppServices.h"
+#include "ui/DialogService.h"
 
 namespace {
 
@@ -13,6 +15,19 @@ const QString kChapter = QStringLiteral("03.章节练习");
 const QString kSpecial = QStringLiteral("04.专项练习");
 const QString kWrong = QStringLiteral("05.错题练习");
 const QString kMock = QStringLiteral("06.全真模拟");
+// The learner's record: favourites, statistics and the handed-in papers.
+const QString kFavourites = QStringLiteral("我的收藏");
+const QString kStatistics = QStringLiteral("学习统计");
+const QString kHistory = QStringLiteral("考试记录");
+// The entries of a subject page before its heading: the practice actions and the record's.
+const QStringList kSubjectActions{QStringLiteral("01.顺序练习"), QStringLiteral("02.随机练习"),
+                                  QStringLiteral("03.章节练习"), QStringLiteral("04.专项练习"),
+                                  QStringLiteral("05.错题练习"), kMock, kFavourites, kStatistics, kHistory};
+const int kHeading = static_cast<int>(kSubjectActions.size());
+
+QStringList subjectEntries(const QString &heading, const QStringList &articles) {
+    return kSubjectActions + QStringList{heading} + articles;
+}
 
 // Article pages: the entry at position i shows article i + 1 of the page's table.
 void showArticle(AppServices *svc, const QString &table, int id) {
@@ -24,12 +39,38 @@ void showArticleAt(AppServices *svc, const TNavPage &page, const QString &table)
     if (p >= 0) showArticle(svc, table, p + 1);
 }
 
-// Subject pages: positions 0-5 are practice actions, 6 a heading, 7 on the page's articles.
+// The subject's bank kind for a subject page: the current one for subject 1 (small car while
+// subject 4 is current), 5 for subject 4.
+int pageKind(AppServices *svc, bool km1) {
+    return km1 ? BankKind::Km1KindOf(svc->Practice().BankKind()) : BankKind::kSubject4;
+}
+
+// Practises the favourite questions of the subject within its bank kind.
+void practiseFavourites(QWidget *page, AppServices *svc, bool km1) {
+    PracticeTarget &practice = svc->Practice();
+    const int kind = pageKind(svc, km1);
+    const QString table = BankKind::Table(kind);
+    const QString selection = IdSelection(table, svc->Record().FavouriteIds(table), BankKind::KindChapterList(kind));
+    if (selection.isEmpty()) {
+        Dialogs().message(page, QStringLiteral("还没有收藏的试题：练习时点“收藏”按钮即可收藏当前试题。"));
+        return;
+    }
+    if (practice.BankKind() != kind) practice.SwitchBankKind(kind);
+    practice.StartSelection(QStringLiteral("「") + kFavourites + QStringLiteral("」"), selection);
+}
+
+// Subject pages: the practice and record actions, a heading, then the page's articles.
 // Returns true when the entry was an action or an article, false for whole-bank practice.
-bool subjectPageAction(AppServices *svc, int subject, const QString &text, int position) {
+bool subjectPageAction(QWidget *page, AppServices *svc, int subject, const QString &text, int position) {
     const bool km1 = subject == 1;
     const QString km = km1 ? QStringLiteral("Km1") : QStringLiteral("Km4");
-    if (text == kChapter) {
+    if (text == kFavourites) {
+        practiseFavourites(page, svc, km1);
+    } else if (text == kStatistics) {
+        svc->ShowStatistics(pageKind(svc, km1));
+    } else if (text == kHistory) {
+        svc->ShowWindow(QStringLiteral("FrmExamHistory"));
+    } else if (text == kChapter) {
         svc->ShowWindow(QStringLiteral("Frm%1Chapter").arg(km));
     } else if (text == kSpecial) {
         svc->ShowWindow(QStringLiteral("Frm%1Special").arg(km));
@@ -38,7 +79,7 @@ bool subjectPageAction(AppServices *svc, int subject, const QString &text, int p
     } else if (text == kMock) {
         svc->OpenMockExam(km1 ? 0 : 1);
     } else if (text != kOrder && text != kRandom) {
-        if (position > 6) showArticle(svc, QStringLiteral("tb_Guide_") + km, position - 6);
+        if (position > kHeading) showArticle(svc, QStringLiteral("tb_Guide_") + km, position - kHeading);
     } else {
         return false;
     }
@@ -59,14 +100,14 @@ void TFrameSignUpGuide::tvClick() { showArticleAt(svc_, *this, QStringLiteral("t
 
 TFrameKm1::TFrameKm1(AppServices *svc, QWidget *parent)
     : TNavPage(svc, parent, QStringLiteral("TFrameKm1"),
-               {"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习", "06.全真模拟",
-                "考试技巧---------------------------", "01.科目一考试内容及合格标准", "02.交规记忆技巧",
-                "03.八种交警手势信号口诀", "04.处罚相关题记忆技巧", "05.罚款金额题记忆技巧", "06.安全距离题记忆技巧",
-                "07.日期类题记忆技巧", "08.易混淆知识"}) {}
+               subjectEntries("考试技巧---------------------------",
+                              {"01.科目一考试内容及合格标准", "02.交规记忆技巧", "03.八种交警手势信号口诀",
+                               "04.处罚相关题记忆技巧", "05.罚款金额题记忆技巧", "06.安全距离题记忆技巧",
+                               "07.日期类题记忆技巧", "08.易混淆知识"})) {}
 void TFrameKm1::tvClick() {
     const QString text = selectedText();
     const int position = selectedPosition();
-    if (position < 0 || subjectPageAction(svc_, 1, text, position)) return;
+    if (position < 0 || subjectPageAction(this, svc_, 1, text, position)) return;
     // Whole-bank practice of the current subject-1 bank kind; from subject 4 on the small-car bank.
     PracticeTarget &practice = svc_->Practice();
     int kind = practice.BankKind();
@@ -92,13 +133,12 @@ void TFrameKm3::tvClick() { showArticleAt(svc_, *this, QStringLiteral("tb_Guide_
 
 TFrameKm4::TFrameKm4(AppServices *svc, QWidget *parent)
     : TNavPage(svc, parent, QStringLiteral("TFrameKm4"),
-               {"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习", "06.全真模拟",
-                "考试说明------------------------------", "01.科目四考试内容及合格标准",
-                "02.2014年科目四考试有什么变化"}) {}
+               subjectEntries("考试说明------------------------------",
+                              {"01.科目四考试内容及合格标准", "02.2014年科目四考试有什么变化"})) {}
 void TFrameKm4::tvClick() {
     const QString text = selectedText();
     const int position = selectedPosition();
-    if (position < 0 || subjectPageAction(svc_, 4, text, position)) return;
+    if (position < 0 || subjectPageAction(this, svc_, 4, text, position)) return;
     // Whole-bank practice of subject 4.
     PracticeTarget &practice = svc_->Practice();
     practice.SwitchBankKind(BankKind::kSubject4);

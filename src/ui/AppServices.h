@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class LearnerRecord;
 class StudyLog;
 class TFrmBigPic;
 
@@ -34,6 +35,11 @@ public:
     virtual TFrmBigPic &BigPicture() = 0;
     // Where the sessions report every graded answer and handed-in paper.
     virtual StudyLog &Log() = 0;
+    // The learner's record (answers, papers, favourites, sheet marks); when the record file
+    // cannot be used its queries give nothing and its writes do nothing.
+    virtual LearnerRecord &Record() = 0;
+    // Shows the statistics window for a bank kind (1-5).
+    virtual void ShowStatistics(int bankKind) = 0;
     // Shows the window of that object name, or brings it to the front when it is shown.
     virtual void ShowWindow(const QString &objectName) = 0;
     // Starts the way into a mock exam for subject 1 (0) or subject 4 (1).

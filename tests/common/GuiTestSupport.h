@@ -26,7 +26,7 @@ private:
 };
 
 // The whole program on a fixture bank: a temporary working directory with the bank (and an
-// optional settings file), scripted dialogs, recorded sounds, and the eighteen windows.
+// optional settings file), scripted dialogs, recorded sounds, and the twenty windows.
 // start() shows the main window, which runs its start-up.
 class TestApp {
 public:

@@ -27,7 +27,7 @@ grep -E ' \./usr/share/roadquiz/Driver.dll$' "$tmp/contents" | grep -q '^-r--r--
 dpkg-deb -I "$deb" > "$tmp/info"
 cat "$tmp/info"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6multimedia6 libqt6gui6 libsqlcipher0 fonts-noto-cjk libxlsxwriter4; do
+for p in libqt6widgets6 libqt6multimedia6 libqt6charts6 libqt6gui6 libsqlcipher0 fonts-noto-cjk libxlsxwriter4; do
   grep -q "\b$p\b" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = roadquiz ] || fail "package name"

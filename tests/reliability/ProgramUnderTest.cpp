@@ -61,3 +61,18 @@ QString BankIntegrityProblem(const QString &path) {
         return e.message();
     }
 }
+
+QString RecordProblem(const QString &path, int answers) {
+    if (!QFile::exists(path)) return answers > 0 ? QStringLiteral("record missing") : QString();
+    try {
+        auto t = RunSelectionAt(path, std::nullopt, QStringLiteral("PRAGMA integrity_check"));
+        const QString result = t->RowCount() ? t->GetFields(0) : QStringLiteral("no result");
+        if (result != QStringLiteral("ok")) return result;
+        const int kept = RunSelectionAt(path, std::nullopt, QStringLiteral("select count(*) from answer"))->GetFields(0).toInt();
+        if (kept < answers)
+            return QStringLiteral("record holds %1 answers, %2 were graded and written").arg(kept).arg(answers);
+        return QString();
+    } catch (const ESQLiteException &e) {
+        return e.message();
+    }
+}

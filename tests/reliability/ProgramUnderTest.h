@@ -7,7 +7,7 @@
 class AppContext;
 class QWidget;
 
-// The whole program as main() builds it (the eighteen windows of one application context), for
+// The whole program as main() builds it (the twenty windows of one application context), for
 // the tests that drive it from outside. Dialogs are not set here: the caller installs the
 // scripted service first.
 class ProgramUnderTest {
@@ -19,6 +19,7 @@ public:
     void showMain(int width = 1366, int height = 768);
     QWidget *mainWindow() const;
     QList<QWidget *> windows() const;  // in creation order
+    AppContext &context() const { return *ctx_; }
 
 private:
     std::unique_ptr<AppContext> ctx_;
@@ -30,3 +31,6 @@ private:
 QString SettingsFileProblem(const QString &path, const QStringList &requiredKeys);
 // The bank: "PRAGMA integrity_check" with the bank key.
 QString BankIntegrityProblem(const QString &path);
+// The learner's record (Record.db): "PRAGMA integrity_check", and at least `answers` answers
+// kept. A missing record passes when no answer is expected.
+QString RecordProblem(const QString &path, int answers);

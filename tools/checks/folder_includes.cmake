@@ -1,5 +1,5 @@
 # Checks the include graph of src/ between folders, layer by layer:
-#   settings  <  data  <  core  <  ui (and launcher)  <  window folders (practice, modes, nav, exam, maintenance)  <  app
+#   settings  <  data  <  core  <  ui (and launcher)  <  window folders (practice, modes, nav, exam, maintenance, record)  <  app
 # A file may include its own folder and the layers below its own; a window folder never includes
 # another window folder; only app/ knows every window.
 #
@@ -18,6 +18,7 @@ set(rank_modes 4)
 set(rank_nav 4)
 set(rank_exam 4)
 set(rank_maintenance 4)
+set(rank_record 4)
 set(rank_app 5)
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
