@@ -1,11 +1,15 @@
 // screenshots: shows the windows on a bank in the current directory and saves what a learner
 // sees (practice window, picture viewer, exam window) as PNG files, for looking at layout, CJK text, pictures and colours.
 //
-//   screenshots OUT-DIR WIDTHxHEIGHT [question-number] [skin] [exam]
+//   screenshots OUT-DIR WIDTHxHEIGHT [question-number] [skin] [exam] [record]
 //
 // With "exam" it also goes into a subject-1 mock exam first and saves that window (exam_fit.png)
 // and the whole screen (exam_screen.png), to see that the window fits the screen.
+// With "record" it writes a sample learning record (answers and papers of the last weeks) into
+// Record.db of the current directory and saves the statistics and exam-history windows
+// (statistics.png, history.png, and the whole screen with each: *_screen.png).
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +17,9 @@
 #include <QTimer>
 
 #include "app/AppContext.h"
+#include "core/record/LearnerRecord.h"
+#include "record/ExamHistoryFrm.h"
+#include "record/StatisticsFrm.h"
 #include "exam/MockFrms.h"
 #include "ui/BigPicFrm.h"
 #include "ui/DialogService.h"
@@ -20,6 +27,48 @@
 #include "practice/MainFrm.h"
 #include "ui/PictureArea.h"
 #include "ui/Skins.h"
+
+namespace {
+
+// A learner of a few weeks: about two thirds of the subject-1 small-car questions answered (the
+// later chapters less often and less well) and a dozen papers with rising scores.
+void writeSampleRecord(LearnerRecord &record) {
+    const QDateTime start = QDateTime::currentDateTime().addDays(-21);
+    const QHash<QByteArray, int> current = LearnerRecord::CurrentIds(QStringLiteral("tb_Test_Km1"));
+    QList<int> ids = current.values();
+    std::sort(ids.begin(), ids.end());
+    for (int i = 0; i < ids.size() * 2 / 3; ++i) {
+        AnswerEvent e;
+        e.time = start.addSecs(i * 600);
+        e.bankKind = 1;
+        e.table = QStringLiteral("tb_Test_Km1");
+        e.id = QString::number(ids[i]);
+        e.mode = QStringLiteral("「01.顺序练习」");
+        e.right = (i * 7) % 10 < (i < ids.size() / 3 ? 8 : 5);
+        e.given = e.right ? QStringLiteral("A") : QStringLiteral("B");
+        record.Answered(e);
+    }
+    const int scores[] = {62, 71, 68, 79, 84, 81, 88, 93, 86, 91, 95, 92};
+    for (int p = 0; p < 12; ++p) {
+        PaperResult paper;
+        paper.time = start.addDays(p + 8).addSecs(3600 * 20);
+        paper.bankKind = 1;
+        paper.table = QStringLiteral("tb_Test_Km1");
+        paper.score = scores[p];
+        paper.secondsUsed = 1500 + p * 37;
+        for (int q = 0; q < 100 && q < ids.size(); ++q)
+            paper.answers << PaperAnswer{QString::number(ids[(q * 13 + p) % ids.size()]), q == 99 && p % 3 == 0 ? QString() : QStringLiteral("A"), q < scores[p]};
+        record.HandedIn(paper);
+    }
+}
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -68,6 +117,21 @@ int main(int argc, char **argv) {
             if (b->isVisible()) { b->click(); break; }
         QApplication::processEvents();
         ctx.FrmMock2->grab().save(out + "/exam.png");
+        ctx.FrmMock2->hide();
+        bool record = false;
+        for (int i = 3; i < argc; ++i) record = record || QString::fromLocal8Bit(argv[i]) == QLatin1String("record");
+        if (record) {
+            writeSampleRecord(ctx.Record());
+            ctx.ShowStatistics(1);
+            settle(500);
+            ctx.FrmStatistics->grab().save(out + "/statistics.png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/statistics_screen.png");
+            ctx.FrmStatistics->close();
+            ctx.ShowWindow(QStringLiteral("FrmExamHistory"));
+            settle(500);
+            ctx.FrmExamHistory->grab().save(out + "/history.png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/history_screen.png");
+        }
         app.quit();
     });
     return app.exec();
