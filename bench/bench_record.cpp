@@ -1,7 +1,8 @@
 // The learner's record on the default bank, offscreen, with a record of 50,000 answers and 500
 // handed-in papers:
 //  - opening the statistics window (kind 1) and the exam-history window, to the first paint;
-//  - recording one wrong answer (the record's own write, as the sessions report it).
+//  - recording one wrong answer (the record's own write, as the sessions report it);
+//  - what the record adds to start-up (the two windows) and to the first answer (opening it).
 //
 //   QT_QPA_PLATFORM=offscreen bench_record [--benchmark_repetitions=5]
 // Disk syncs of one recorded answer: run under
@@ -12,10 +13,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTableWidget>
 
 #include "TestBank.h"
 #include "app/AppContext.h"
 #include "core/record/LearnerRecord.h"
+#include "core/record/Statistics.h"
 #include "data/Sqlite3.h"
 #include "practice/MainFrm.h"
 #include "practice/Sounds.h"
@@ -52,7 +55,7 @@ void buildRecord(LearnerRecord &record) {
             sqlite3_bind_text(q, 2, it.key().constData(), static_cast<int>(it.key().size()), SQLITE_TRANSIENT);
             sqlite3_step(q);
             sqlite3_reset(q);
-            (table[9] == '1' ? km1 : km4) << sqlite3_last_insert_rowid(db);
+            (qstrcmp(table, "tb_Test_Km1") == 0 ? km1 : km4) << sqlite3_last_insert_rowid(db);
         }
     }
     sqlite3_finalize(q);
@@ -121,11 +124,48 @@ void StatisticsWindowOpen(benchmark::State &state) {
 }
 BENCHMARK(StatisticsWindowOpen)->Unit(benchmark::kMillisecond);
 
+// The statistics' queries alone (record and bank), without the window.
+void StatisticsQueries(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Statistics::Compute(context->Record(), 1));
+}
+BENCHMARK(StatisticsQueries)->Unit(benchmark::kMillisecond);
+
+// The record's part of them: the answers of a table tallied per question.
+void RecordTallies(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(context->Record().Tallies(QStringLiteral("tb_Test_Km1")));
+}
+BENCHMARK(RecordTallies)->Unit(benchmark::kMillisecond);
+
 void HistoryWindowOpen(benchmark::State &state) {
     openToFirstPaint(state, context->FrmExamHistory, [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
     state.counters["papers"] = context->FrmExamHistory->tblPapers->rowCount();
 }
 BENCHMARK(HistoryWindowOpen)->Unit(benchmark::kMillisecond);
+
+// What the two windows add to start-up: their construction (the record itself is opened on first
+// use, not at start-up).
+void ConstructRecordWindows(benchmark::State &state) {
+    for (auto _ : state) {
+        auto *statistics = new TFrmStatistics(context, context->FrmMain);
+        auto *history = new TFrmExamHistory(context, context->FrmMain);
+        state.PauseTiming();
+        delete statistics;
+        delete history;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ConstructRecordWindows)->Unit(benchmark::kMillisecond);
+
+// Opening the record at its first use: the file opened and quick-checked (50,000 answers).
+void FirstUseOfTheRecord(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        context->Record().Close();
+        state.ResumeTiming();
+        context->Record().Available();
+    }
+}
+BENCHMARK(FirstUseOfTheRecord)->Unit(benchmark::kMillisecond);
 
 void RecordAnswer(benchmark::State &state) {
     int id = 1;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/bank/BankKind.h"
+#include "core/record/Statistics.h"
 #include "record/RecordViews.h"
 #include "ui/AppServices.h"
 #include "ui/Controls.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kPassScore = 90;
+using Statistics::kPassScore;
 constexpr int kTrendPapers = 20;
 const QString kRetryLabel = QStringLiteral("「考试记录／错题重练」");
 
@@ -35,15 +36,7 @@ QString kindText(int kind) {
     return label.isEmpty() ? QStringLiteral("—") : label;
 }
 
-QString durationText(int seconds) {
-    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
-
-QString TFrmExamHistory::Verdict(int score) {
-    return score >= kPassScore ? QStringLiteral("合格") : QStringLiteral("不合格");
-}
 
 TFrmExamHistory::TFrmExamHistory(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmExamHistory"), QStringLiteral("考试记录"), Border::Sizeable) {
@@ -64,6 +57,29 @@ TFrmExamHistory::TFrmExamHistory(AppServices *svc, QWidget *parent)
                                     QStringLiteral("答错"), QStringLiteral("未答")});
     middle->addWidget(tblPapers, 6);
 
+    middle_ = middle;  // the chart joins it when first shown
+    v->addLayout(middle, 1);
+
+    auto *bottom = new QHBoxLayout;
+    btnRetry = Controls::Button(this, QStringLiteral("btnRetry"), QStringLiteral("错题重练(&R)"),
+                                QStringLiteral("练习选中试卷中答错和未答的题"), Controls::Focus::Tab);
+    btnClose = Controls::Button(this, QStringLiteral("btnClose"), QStringLiteral("关闭"), QString(),
+                                Controls::Focus::Tab);
+    bottom->addWidget(btnRetry);
+    bottom->addStretch(1);
+    bottom->addWidget(btnClose);
+    v->addLayout(bottom);
+
+    setTabOrder(tblPapers, btnRetry);  // the chart takes no focus
+    setTabOrder(btnRetry, btnClose);
+    connect(btnRetry, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnRetryClick(); }));
+    connect(btnClose, &QPushButton::clicked, this, GuardedSlot(this, [this] { close(); }));
+    connect(tblPapers, &QTableWidget::itemSelectionChanged, this, GuardedSlot(this, [this] { updateButtons(); }));
+    connect(tblPapers, &QTableWidget::cellDoubleClicked, this, GuardedSlot(this, [this] { btnRetryClick(); }));
+}
+
+// The chart is made when the window is first shown, which keeps it out of the program's start-up.
+void TFrmExamHistory::makeChart() {
     chart_ = new QChart;
     chart_->setTitle(QStringLiteral("最近 %1 次得分").arg(kTrendPapers));
     chart_->legend()->hide();
@@ -93,25 +109,8 @@ TFrmExamHistory::TFrmExamHistory(AppServices *svc, QWidget *parent)
     chartScores->setObjectName(QStringLiteral("chartScores"));
     chartScores->setRenderHint(QPainter::Antialiasing);
     chartScores->setMinimumWidth(360);
-    middle->addWidget(chartScores, 5);
-    v->addLayout(middle, 1);
-
-    auto *bottom = new QHBoxLayout;
-    btnRetry = Controls::Button(this, QStringLiteral("btnRetry"), QStringLiteral("错题重练(&R)"),
-                                QStringLiteral("练习选中试卷中答错和未答的题"), Controls::Focus::Tab);
-    btnClose = Controls::Button(this, QStringLiteral("btnClose"), QStringLiteral("关闭"), QString(),
-                                Controls::Focus::Tab);
-    bottom->addWidget(btnRetry);
-    bottom->addStretch(1);
-    bottom->addWidget(btnClose);
-    v->addLayout(bottom);
-
-    setTabOrder(tblPapers, btnRetry);
-    setTabOrder(btnRetry, btnClose);
-    connect(btnRetry, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnRetryClick(); }));
-    connect(btnClose, &QPushButton::clicked, this, GuardedSlot(this, [this] { close(); }));
-    connect(tblPapers, &QTableWidget::itemSelectionChanged, this, GuardedSlot(this, [this] { updateButtons(); }));
-    connect(tblPapers, &QTableWidget::cellDoubleClicked, this, GuardedSlot(this, [this] { btnRetryClick(); }));
+    chartScores->setFocusPolicy(Qt::NoFocus);  // nothing to do with keys
+    middle_->addWidget(chartScores, 5);
 }
 
 void TFrmExamHistory::FormShow() {
@@ -123,25 +122,26 @@ void TFrmExamHistory::FormShow() {
 
 void TFrmExamHistory::refresh() {
     papers_ = svc_->Record().Papers();
-    tblPapers->setRowCount(static_cast<int>(papers_.size()));
+    QList<QStringList> rows;
     int passed = 0;
+    for (const LearnerRecord::Paper &p : papers_) {
+        if (p.score >= kPassScore) ++passed;
+        rows << QStringList{p.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")), subjectText(p), kindText(p.bankKind),
+                            QString::number(p.score), Statistics::DurationText(p.secondsUsed),
+                            Statistics::Verdict(p.score), QString::number(p.wrong), QString::number(p.unanswered)};
+    }
+    RecordViews::Fill(tblPapers, rows);
     // 不合格 in the skins' alert colour: deep red on light tables, pale red on dark ones.
     const QColor alert(tblPapers->palette().color(QPalette::Base).lightness() > 128 ? QStringLiteral("#b03020")
                                                                                       : QStringLiteral("#ffb3a7"));
-    for (int i = 0; i < papers_.size(); ++i) {
-        const LearnerRecord::Paper &p = papers_[i];
-        if (p.score >= kPassScore) ++passed;
-        RecordViews::SetRow(tblPapers, i,
-                            {p.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")), subjectText(p), kindText(p.bankKind),
-                             QString::number(p.score), durationText(p.secondsUsed), Verdict(p.score),
-                             QString::number(p.wrong), QString::number(p.unanswered)});
-        if (p.score < kPassScore) tblPapers->item(i, 5)->setForeground(alert);
-    }
+    for (int i = 0; i < papers_.size(); ++i)
+        if (papers_[i].score < kPassScore) tblPapers->item(i, 5)->setForeground(alert);
     lblSummary->setText(papers_.isEmpty() ? QStringLiteral("还没有交卷记录：做一次全真模拟并交卷后，成绩会记在这里。")
                                           : QStringLiteral("共交卷 %1 次，合格 %2 次").arg(papers_.size()).arg(passed));
     if (!papers_.isEmpty()) tblPapers->selectRow(0);
 
     // The trend: the last twenty papers, oldest first.
+    if (!chart_) makeChart();
     QList<QPointF> points;
     const int n = static_cast<int>(qMin<qsizetype>(papers_.size(), kTrendPapers));
     for (int i = 0; i < n; ++i) points << QPointF(i + 1, papers_[n - 1 - i].score);

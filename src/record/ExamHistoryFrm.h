@@ -5,6 +5,7 @@
 
 class QChart;
 class QChartView;
+class QHBoxLayout;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -27,9 +28,6 @@ public:
 
     void btnRetryClick();
 
-    // The verdict of a score: "合格" at 90 or more, else "不合格".
-    static QString Verdict(int score);
-
 protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -38,6 +36,7 @@ protected:
 private:
     void refresh();
     void updateButtons();
+    void makeChart();
 
     QList<LearnerRecord::Paper> papers_;
     QChart *chart_ = nullptr;
@@ -45,4 +44,5 @@ private:
     QLineSeries *passLine_ = nullptr;
     QValueAxis *axisX_ = nullptr;
     QValueAxis *axisY_ = nullptr;
+    QHBoxLayout *middle_ = nullptr;
 };

@@ -25,18 +25,25 @@ QTableWidget *Table(QWidget *parent, const QString &name, const QStringList &col
     t->setTabKeyNavigation(false);  // Tab moves on to the next control
     t->setFocusPolicy(Qt::StrongFocus);
     t->verticalHeader()->setVisible(false);
+    // Fitted once per fill (columns kept to their contents on every change would measure the
+    // whole table for each cell set).
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < columns.size(); ++c)
-        t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setResizeContentsPrecision(50);
     return t;
 }
 
-void SetRow(QTableWidget *table, int row, const QStringList &texts) {
-    for (int c = 0; c < texts.size(); ++c) {
-        auto *item = new QTableWidgetItem(texts[c]);
-        if (c > 0) item->setTextAlignment(Qt::AlignCenter);
-        table->setItem(row, c, item);
+void Fill(QTableWidget *table, const QList<QStringList> &rows) {
+    table->clearContents();
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(rows[r][c]);
+            if (c > 0) item->setTextAlignment(Qt::AlignCenter);
+            table->setItem(r, c, item);
+        }
     }
+    for (int c = 1; c < table->columnCount(); ++c) table->resizeColumnToContents(c);
 }
 
 void StyleChart(QChart *chart, const QWidget *from) {

@@ -34,13 +34,11 @@ QString kindName(int kind) {
 }
 
 void fill(QTableWidget *table, const QList<Statistics::Group> &groups) {
-    table->setRowCount(static_cast<int>(groups.size()));
-    for (int i = 0; i < groups.size(); ++i) {
-        const Statistics::Group &g = groups[i];
-        RecordViews::SetRow(table, i,
-                            {g.title, QString::number(g.questions), QString::number(g.answered),
-                             Statistics::RateText(g.rightRate()), QString::number(g.wrongBook)});
-    }
+    QList<QStringList> rows;
+    for (const Statistics::Group &g : groups)
+        rows << QStringList{g.title, QString::number(g.questions), QString::number(g.answered),
+                            Statistics::RateText(g.rightRate()), QString::number(g.wrongBook)};
+    RecordViews::Fill(table, rows);
 }
 
 // The short name of a chapter on the chart's axis: the numeral before its title's point.
@@ -85,27 +83,7 @@ TFrmStatistics::TFrmStatistics(AppServices *svc, QWidget *parent)
     tables->addWidget(tblCategories, 3);
     middle->addLayout(tables, 5);
 
-    chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("各章正确率（%）"));
-    chart_->legend()->hide();
-    bars_ = new QBarSeries;
-    bars_->setLabelsVisible(true);
-    bars_->setLabelsFormat(QStringLiteral("@value"));
-    chart_->addSeries(bars_);
-    axisX_ = new QBarCategoryAxis;
-    axisY_ = new QValueAxis;
-    axisY_->setRange(0, 100);
-    axisY_->setLabelFormat(QStringLiteral("%d"));
-    axisY_->setTickCount(6);
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    bars_->attachAxis(axisX_);
-    bars_->attachAxis(axisY_);
-    chartRates = new QChartView(chart_, this);
-    chartRates->setObjectName(QStringLiteral("chartRates"));
-    chartRates->setRenderHint(QPainter::Antialiasing);
-    chartRates->setMinimumWidth(380);
-    middle->addWidget(chartRates, 4);
+    middle_ = middle;  // the chart joins it when first shown
     v->addLayout(middle, 1);
 
     lblEstimate = Controls::Label(this, QStringLiteral("lblEstimate"), QString());
@@ -130,6 +108,32 @@ TFrmStatistics::TFrmStatistics(AppServices *svc, QWidget *parent)
             }));
 }
 
+// The chart is made when the window is first shown, which keeps it out of the program's start-up.
+void TFrmStatistics::makeChart() {
+    chart_ = new QChart;
+    chart_->setTitle(QStringLiteral("各章正确率（%）"));
+    chart_->legend()->hide();
+    bars_ = new QBarSeries;
+    bars_->setLabelsVisible(true);
+    bars_->setLabelsFormat(QStringLiteral("@value"));
+    chart_->addSeries(bars_);
+    axisX_ = new QBarCategoryAxis;
+    axisY_ = new QValueAxis;
+    axisY_->setRange(0, 100);
+    axisY_->setLabelFormat(QStringLiteral("%d"));
+    axisY_->setTickCount(6);
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    bars_->attachAxis(axisX_);
+    bars_->attachAxis(axisY_);
+    chartRates = new QChartView(chart_, this);
+    chartRates->setObjectName(QStringLiteral("chartRates"));
+    chartRates->setRenderHint(QPainter::Antialiasing);
+    chartRates->setMinimumWidth(380);
+    chartRates->setFocusPolicy(Qt::NoFocus);  // nothing to do with keys
+    middle_->addWidget(chartRates, 4);
+}
+
 void TFrmStatistics::ShowFor(int bankKind) {
     kind_ = BankKind::IsValid(bankKind) ? bankKind : BankKind::kSmallCar;
     if (isVisible()) Guarded(this, [this] { refresh(); });
@@ -151,6 +155,7 @@ void TFrmStatistics::refresh() {
     fill(tblCategories, r.categories);
     lblEstimate->setText(Statistics::EstimateText(r));
 
+    if (!chart_) makeChart();
     bars_->clear();
     auto *set = new QBarSet(QStringLiteral("正确率"));
     QStringList names;

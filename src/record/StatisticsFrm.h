@@ -7,6 +7,7 @@ class QBarSeries;
 class QChart;
 class QChartView;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -40,10 +41,12 @@ protected:
 
 private:
     void refresh();
+    void makeChart();
 
     int kind_ = 1;
     QChart *chart_ = nullptr;
     QBarSeries *bars_ = nullptr;
     QBarCategoryAxis *axisX_ = nullptr;
     QValueAxis *axisY_ = nullptr;
+    QHBoxLayout *middle_ = nullptr;
 };

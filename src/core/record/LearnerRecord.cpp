@@ -39,7 +39,8 @@ const char *const kSchema[] = {
     "  given     TEXT NOT NULL,"
     "  right     INTEGER NOT NULL,"
     "  exam      INTEGER NOT NULL)",
-    "CREATE INDEX answer_question ON answer (qid, mode)",
+    // Covers the tallies per question and the sheet marks per mode without reading the rows.
+    "CREATE INDEX answer_question ON answer (qid, mode, right)",
     "CREATE TABLE paper ("
     "  id         INTEGER PRIMARY KEY,"
     "  time       TEXT NOT NULL,"
@@ -210,6 +211,9 @@ bool LearnerRecord::open() {
     }
     exec("PRAGMA journal_mode = WAL");
     exec("PRAGMA synchronous = NORMAL");
+    // The statistics read the whole record: mapped and cached, not copied page by page.
+    exec("PRAGMA mmap_size = 67108864");
+    exec("PRAGMA cache_size = -8000");
     if (version == 0) createSchema();
     return true;
 }
