@@ -94,6 +94,8 @@ void TFrmExamHistory::makeChart() {
     chart_->addSeries(passLine_);
     axisX_ = new QValueAxis;
     axisX_->setLabelFormat(QStringLiteral("%d"));
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(1);
     axisX_->setTitleText(QStringLiteral("第几次（从早到晚）"));
     axisY_ = new QValueAxis;
     axisY_->setRange(0, 100);
@@ -146,9 +148,12 @@ void TFrmExamHistory::refresh() {
     const int n = static_cast<int>(qMin<qsizetype>(papers_.size(), kTrendPapers));
     for (int i = 0; i < n; ++i) points << QPointF(i + 1, papers_[n - 1 - i].score);
     scores_->replace(points);
-    passLine_->replace({QPointF(1, kPassScore), QPointF(qMax(n, 2), kPassScore)});
-    axisX_->setRange(1, qMax(n, 2));
-    axisX_->setTickCount(qBound(2, n, 10));
+    // Half a step of room on either side, so the first and last scores' labels are not cut off;
+    // ticks on whole papers.
+    const double right = qMax(n, 1) + 0.5;
+    passLine_->replace({QPointF(0.5, kPassScore), QPointF(right, kPassScore)});
+    axisX_->setRange(0.5, right);
+    axisX_->setTickInterval(n > 10 ? 2 : 1);
     RecordViews::StyleChart(chart_, this);
     updateButtons();
 }
