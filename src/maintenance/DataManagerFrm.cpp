@@ -167,8 +167,8 @@ QWidget *TFrmDataManager::buildTestsTab() {
     auto *chapters = new QHBoxLayout;
     gbChapter1 = named(new QGroupBox(QStringLiteral("章节分类【科目一】"), tab), QStringLiteral("gbChapter1"));
     gbChapter4 = named(new QGroupBox(QStringLiteral("章节分类【科目四】"), tab), QStringLiteral("gbChapter4"));
-    chapterKm1 = chapterBoxes(gbChapter1, QStringLiteral("cbChapterKm1_"), Captions::ChapterTitles(1));
-    chapterKm4 = chapterBoxes(gbChapter4, QStringLiteral("cbChapterKm4_"), Captions::ChapterTitles(4));
+    chapterKm1 = chapterBoxes(gbChapter1, QStringLiteral("cbChapterKm1_"), Captions::ChapterTitles(Subject::Km1));
+    chapterKm4 = chapterBoxes(gbChapter4, QStringLiteral("cbChapterKm4_"), Captions::ChapterTitles(Subject::Km4));
     chapters->addWidget(gbChapter1, 1);
     chapters->addWidget(gbChapter4, 1);
     v->addLayout(chapters);
@@ -187,9 +187,7 @@ QWidget *TFrmDataManager::buildTestsTab() {
     sg = named(new TStringGrid(6, 2, 1, tab), QStringLiteral("sg"));
     v->addWidget(sg, 1);
 
-    auto guarded = [this](void (TFrmDataManager::*handler)()) {
-        return GuardedSlot(this, [this, handler] { (this->*handler)(); });
-    };
+    auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
     for (QRadioButton *r : {rbtnKm1, rbtnKm4})
         connect(r, &QRadioButton::clicked, this, guarded(&TFrmDataManager::subjectChosen));
     connect(btnSearch, &QPushButton::clicked, this, guarded(&TFrmDataManager::btnSearchClick));

@@ -46,7 +46,7 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         m->grab().save(out + "/main_answered.png");
         if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("exam")) {
-            ctx.OpenMockExam(0);
+            ctx.OpenMockExam(Subject::Km1);
             ctx.FrmMock0->sSpeedButton1->click();
             ctx.FrmMock1->btnStart->click();
             QApplication::processEvents();
