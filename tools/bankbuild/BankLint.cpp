@@ -57,6 +57,12 @@ bool sameOptions(const Question &a, const Question &b) {
     return x == y;
 }
 
+// The stem without spaces and punctuation: two stems are "the same" when these are.
+QString StemKey(const QString &stem) {
+    static const QRegularExpression noise(QStringLiteral("[\\s\\p{P}\\p{S}]"));
+    return QString(stem).remove(noise);
+}
+
 QSet<quint32> pairsOf(const QString &stem) {
     const QString k = StemKey(stem);
     QSet<quint32> pairs;
@@ -100,13 +106,6 @@ QSet<QString> SignPictures(const QString &catalogueText) {
     }
     return names;
 }
-
-QString StemKey(const QString &stem) {
-    static const QRegularExpression noise(QStringLiteral("[\\s\\p{P}\\p{S}]"));
-    return QString(stem).remove(noise);
-}
-
-double StemSimilarity(const QString &a, const QString &b) { return dice(pairsOf(a), pairsOf(b)); }
 
 QString TwinFingerprint(const Question &km1, const Question &km4) {
     QStringList parts;

@@ -26,13 +26,8 @@ inline constexpr char kTwin[] = "twin";            // near-identical stems in su
 // indication signs, road markings).
 QSet<QString> SignPictures(const QString &catalogueText);
 
-// The stem of a question without spaces and punctuation: two stems are "the same" when these are.
-QString StemKey(const QString &stem);
-
-// Similarity of two stems, 0..1: the Dice coefficient of their character pairs (after StemKey).
-double StemSimilarity(const QString &a, const QString &b);
-
 // Stems from this similarity up, with the same picture (or none), make a subject-1/subject-4 twin.
+// Similarity is the Dice coefficient of the stems' character pairs, spaces and punctuation left out.
 inline constexpr double kTwinSimilarity = 0.8;
 
 // The fingerprint of a reviewed twin pair: a short hash over both questions' stems, options,
