@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("minimum");
         const int km1[] = {300, 280, 220, 120, 60, 60};
-        const int km4[] = {74, 118, 108, 64, 100, 72, 56};
+        const int km4[] = {120, 180, 200, 95, 160, 115, 85};
         for (int c = 0; c < 6; ++c) QTest::addRow("km1 ch%d", c + 1) << 1 << c + 1 << km1[c];
         for (int c = 0; c < 7; ++c) QTest::addRow("km4 ch%d", c + 1) << 4 << c + 1 << km4[c];
     }
@@ -106,7 +106,7 @@ private slots:
                 ++all;
                 multiple += banksource::TypeLetter(q.special) == 'D';
             }
-        QVERIFY2(all >= 650, qPrintable(QString("%1 questions").arg(all)));
+        QVERIFY2(all >= 1000, qPrintable(QString("%1 questions").arg(all)));
         QVERIFY2(multiple * 4 >= all, qPrintable(QString("%1 of %2 multiple choice").arg(multiple).arg(all)));
     }
 
