@@ -11,6 +11,7 @@ void registerScenes(Registry &bank) {
     registerAnimations(bank);
     registerViolations(bank);
     registerHazards(bank);
+    registerKm1Growth2026b(bank);
 }
 
 }  // namespace picgen
