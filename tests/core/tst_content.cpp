@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("minimum");
-        const int km1[] = {300, 280, 220, 120, 60, 60};
+        const int km1[] = {380, 370, 270, 150, 75, 75};
         const int km4[] = {120, 180, 200, 95, 160, 115, 85};
         for (int c = 0; c < 6; ++c) QTest::addRow("km1 ch%d", c + 1) << 1 << c + 1 << km1[c];
         for (int c = 0; c < 7; ++c) QTest::addRow("km4 ch%d", c + 1) << 4 << c + 1 << km4[c];

@@ -12,6 +12,7 @@ void registerScenes(Registry &bank) {
     registerViolations(bank);
     registerHazards(bank);
     registerKm4Scenes2026b(bank);
+    registerKm1Growth2026b(bank);
 }
 
 }  // namespace picgen
