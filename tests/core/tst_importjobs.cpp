@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(done, (ImportCounts{10, success, 10 - success, 2}));
         QCOMPARE(rec.counts.last(), done);
         QCOMPARE(rec.rowErrors.size(), 2);
-        QVERIFY(rec.rowErrors[0].startsWith("第 4 行："));  // the sheet's third question
-        QVERIFY(rec.rowErrors[0].contains("picture rows refused"));
+        // the sheet's third question, in one line
+        QCOMPARE(rec.rowErrors[0], QString("第 4 行：题库未能保存这一行（picture rows refused）"));
         QCOMPARE(rec.messages, QStringList{QString("成功导入记录：%1\r\n失败：2\r\n").arg(success) +
                                            rec.rowErrors.join("\r\n")});
         QCOMPARE(Rows("tb_Test_Km1").size(), success);
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(message.endsWith(outcome.notWritten.join("\r\n")));
         // In Chinese: no Latin words but the program's name and the column names.
         const QString words =
-            QString(message).remove(QRegularExpression("（[A-Za-z]+）|Excel|WPS|\\bid\\b"));
+            QString(message).remove(QRegularExpression("（[A-Za-z]+）|Excel|\\bid\\b|选项[A-D]"));
         QVERIFY2(!words.contains(QRegularExpression("[A-Za-z]")), qPrintable(words));
         QCOMPARE(NotWrittenMessage(ExportOutcome{}), QString());
     }

@@ -53,6 +53,14 @@ QString FinalMessage(int stored, const QStringList &failures) {
     return text;
 }
 
+// One line for a row the bank refused: the bank's own reason, without the statement.
+QString BankRefusal(const QString &errorText) {
+    const int at = errorText.lastIndexOf(QStringLiteral("\": "));
+    QString reason = at >= 0 ? errorText.mid(at + 3) : errorText;
+    reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("题库未能保存这一行（%1）").arg(reason.trimmed());
+}
+
 QList<int> ChapterNumbers(const QString &questionTable) {
     const QString view = questionTable == Km1Tables().questions ? QStringLiteral("vb_Chapter_Km1")
                                                                 : QStringLiteral("vb_Chapter_Km4");
@@ -190,7 +198,7 @@ ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questi
                 batch.Done();
             } else {
                 stored -= batch.TakeLost();
-                fail(r, error);
+                fail(r, BankRefusal(error));
             }
             Show(hooks, total, stored, failures.size());
         }
