@@ -1,6 +1,7 @@
 // Spreadsheet reading and writing on files made by real spreadsheet programs and on broken ones.
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
 #include "TestBank.h"
 #include "core/maintenance/ImportJobs.h"
@@ -250,19 +251,59 @@ private slots:
         }
     }
 
-    // The sheet of the report: 60,000 rows in 3 MB, refused before by the bound of one
-    // unpacked part.
+    // The sheet of the report: 60,000 questions with analyses of 200 characters, a few MB
+    // packed; its shared strings unpack to more than the 32 MB that once bounded one part.
     void sixtyThousandRows() {
         if (!spreadsheet::WorkbookWriterAvailable()) QSKIP("no .xlsx writer in a sanitizer build");
         QTemporaryDir dir;
         GridSheet grid{"tb_Test_Km1", {maintenance::QuestionSheetColumns()}};
+        const QString analysis = QString("按规定减速慢行，注意观察。").repeated(15);
         for (int r = 0; r < 60000; ++r)
             grid.cells.push_back({"1", "AC", QString("第%1题：机动车在道路上行驶时应当怎样做？").arg(r),
                                   "", "减速", "鸣喇叭", "加速", "停车", "A",
-                                  QString("解析%1：按规定减速慢行，注意观察。").arg(r)});
+                                  QString("解析%1：").arg(r) + analysis});
         const QString path = dir.filePath("big.xlsx");
         WriteWorkbook(path, {grid});
         QCOMPARE(ReadSheet(path, "tb_Test_Km1").RecordCount(), 60000);
+    }
+
+    // Damaged and hostile .xls files (bytes changed in the container's tables and in the
+    // records, files cut short) are read or refused as damaged; never a crash, a hang or a
+    // read past the data.
+    void damagedXlsFiles() {
+        QTemporaryDir dir;
+        std::mt19937 random(26);
+        int refused = 0, variants = 0;
+        for (const char *name : {"long_texts_libreoffice.xls", "formulas_gnumeric.xls",
+                                 "questions_gnumeric.xls"}) {
+            QFile f(Fixture(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray good = f.readAll();
+            QList<QByteArray> damaged;
+            for (int cut = 0; cut < good.size(); cut += 1531) damaged << good.left(cut);
+            for (int i = 0; i < 150; ++i) {
+                QByteArray b = good;
+                // half in the header and tables, half anywhere
+                const int span = i % 2 ? int(b.size()) : qMin<int>(int(b.size()), 2048);
+                for (int k = 0; k < 6; ++k)
+                    b[int(random() % span)] = char(random() % 256);
+                damaged << b;
+            }
+            for (const QByteArray &bytes : damaged) {
+                QFile out(dir.filePath("d.xls"));
+                QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(bytes);
+                out.close();
+                ++variants;
+                try {
+                    auto reader = OpenSpreadsheet(out.fileName());
+                    for (const QString &sheet : reader->SheetNames()) reader->ReadSheet(sheet);
+                } catch (const SheetError &) {
+                    ++refused;
+                }
+            }
+        }
+        QVERIFY(refused > 0 && refused < variants);
     }
 
     void numberText_data() {

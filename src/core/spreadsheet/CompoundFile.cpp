@@ -82,11 +82,12 @@ CompoundFile::CompoundFile(QByteArray bytes) : bytes_(std::move(bytes)) {
 }
 
 std::vector<quint32> CompoundFile::Chain(const std::vector<quint32> &table, quint32 start,
-                                         quint64 limit) const {
+                                         quint64 limit, quint64 sectors) const {
     std::vector<quint32> chain;
     for (quint32 s = start; s != kEndOfChain;) {
-        // A chain longer than the table has a loop.
-        if (s == kFree || s >= table.size() || chain.size() >= table.size()) Damaged("sector chain");
+        // A chain visits each sector once at most: a longer one has a loop.
+        if (s == kFree || s >= table.size() || s >= sectors || chain.size() >= sectors)
+            Damaged("sector chain");
         if (chain.size() >= limit) break;
         chain.push_back(s);
         s = table[s];
@@ -99,7 +100,7 @@ QByteArray CompoundFile::ReadChain(quint32 start, quint64 size) const {
     const quint64 sectors = size == quint64(-1) ? quint64(-1) : (size + sectorSize - 1) / sectorSize;
     if (sectors != quint64(-1) && sectors > sectorCount_) Damaged("stream size");
     QByteArray out;
-    for (quint32 s : Chain(fat_, start, sectors)) {
+    for (quint32 s : Chain(fat_, start, sectors, sectorCount_)) {
         if (s >= sectorCount_) Damaged("sector number");
         const qint64 base = qint64(s + 1) << sectorShift_;
         out.append(bytes_.mid(base, qint64(sectorSize)));
@@ -133,7 +134,7 @@ QByteArray CompoundFile::Stream(const QString &name) const {
     if (e->size >= kMiniCutoff) return ReadChain(e->start, e->size);
     const quint64 sectors = (e->size + kMiniSectorSize - 1) / kMiniSectorSize;
     QByteArray out;
-    for (quint32 s : Chain(miniFat_, e->start, sectors)) {
+    for (quint32 s : Chain(miniFat_, e->start, sectors, quint64(miniStream_.size()) / kMiniSectorSize)) {
         const qint64 base = qint64(s) * kMiniSectorSize;
         if (base + kMiniSectorSize > miniStream_.size()) Damaged("mini sector");
         out.append(miniStream_.mid(base, kMiniSectorSize));

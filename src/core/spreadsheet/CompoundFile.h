@@ -41,9 +41,10 @@ private:
         quint64 size = 0;
     };
     quint32 U32(qint64 offset) const;
-    // The sectors of a chain from start, in order.
-    std::vector<quint32> Chain(const std::vector<quint32> &table, quint32 start,
-                               quint64 limit) const;
+    // The sectors of a chain from start, in order, at most limit of them; every sector number
+    // below sectors.
+    std::vector<quint32> Chain(const std::vector<quint32> &table, quint32 start, quint64 limit,
+                               quint64 sectors) const;
     QByteArray ReadChain(quint32 start, quint64 size) const;
     const Entry *Find(const QString &name) const;
 
