@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-multimedia-dev libsqlcipher-dev libssl-dev
           libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
           desktop-file-utils appstream dpkg-dev file lintian
-          libquazip1-qt6-dev qt6-5compat-dev libbz2-dev libfreexl-dev libxlsxwriter-dev
+          libquazip1-qt6-dev qt6-5compat-dev libbz2-dev libxlsxwriter-dev
           python3-openpyxl
           xvfb xauth e2fsprogs)
 missing=()
