@@ -48,6 +48,7 @@ public:
 }  // namespace
 
 AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
+    log_.Add(&wrongBook_);
     log_.Add(record_.get());
     // Told once, when the record file cannot be used; practice goes on without it.
     record_->SetProblemHandler([this](const QString &message) { Dialogs().message(FrmMain, message); });
@@ -128,7 +129,7 @@ void AppContext::ShowStatistics(int bankKind) {
     FrmStatistics->ShowFor(bankKind);
 }
 
-void AppContext::OpenMockExam(int subject) {
+void AppContext::OpenMockExam(Subject subject) {
     ::OpenMockExam(this, subject);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/record/StudyLog.h"
+#include "core/record/WrongBookSink.h"
 #include "ui/AppServices.h"
 
 class QWidget;
@@ -66,7 +67,7 @@ public:
     LearnerRecord &Record() override { return *record_; }
     void ShowStatistics(int bankKind) override;
     void ShowWindow(const QString &objectName) override;
-    void OpenMockExam(int subject) override;
+    void OpenMockExam(Subject subject) override;
     QWidget *Window(const QString &objectName) const override;
 
     // The windows in creation order.
@@ -77,7 +78,9 @@ private:
     QWidget *createNavPage(int index, QWidget *parent);
 
     static constexpr int kWindows = 20;
-    StudyLog log_;  // before the windows, which report to it
+    // Before the windows, which report to it.
+    WrongBookSink wrongBook_;
+    StudyLog log_;
     std::unique_ptr<LearnerRecord> record_;
     QWidget *order_[kWindows] = {};
     std::unique_ptr<QObject> hints_;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/bank/BankKind.h"
-#include "core/record/Statistics.h"
+#include "core/exam/Exam.h"
 #include "record/RecordViews.h"
 #include "ui/AppServices.h"
 #include "ui/Controls.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using Statistics::kPassScore;
+using Exam::kPassMark;
 constexpr int kTrendPapers = 20;
 const QString kRetryLabel = QStringLiteral("「考试记录／错题重练」");
 
@@ -127,17 +127,17 @@ void TFrmExamHistory::refresh() {
     QList<QStringList> rows;
     int passed = 0;
     for (const LearnerRecord::Paper &p : papers_) {
-        if (p.score >= kPassScore) ++passed;
+        if (p.score >= kPassMark) ++passed;
         rows << QStringList{p.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")), subjectText(p), kindText(p.bankKind),
-                            QString::number(p.score), Statistics::DurationText(p.secondsUsed),
-                            Statistics::Verdict(p.score), QString::number(p.wrong), QString::number(p.unanswered)};
+                            QString::number(p.score), Exam::TimeUsedText(p.secondsUsed),
+                            Exam::Verdict(p.score), QString::number(p.wrong), QString::number(p.unanswered)};
     }
     RecordViews::Fill(tblPapers, rows);
     // 不合格 in the skins' alert colour: deep red on light tables, pale red on dark ones.
     const QColor alert(tblPapers->palette().color(QPalette::Base).lightness() > 128 ? QStringLiteral("#b03020")
                                                                                       : QStringLiteral("#ffb3a7"));
     for (int i = 0; i < papers_.size(); ++i)
-        if (papers_[i].score < kPassScore) tblPapers->item(i, 5)->setForeground(alert);
+        if (papers_[i].score < kPassMark) tblPapers->item(i, 5)->setForeground(alert);
     lblSummary->setText(papers_.isEmpty() ? QStringLiteral("还没有交卷记录：做一次全真模拟并交卷后，成绩会记在这里。")
                                           : QStringLiteral("共交卷 %1 次，合格 %2 次").arg(papers_.size()).arg(passed));
     if (!papers_.isEmpty()) tblPapers->selectRow(0);
@@ -151,7 +151,7 @@ void TFrmExamHistory::refresh() {
     // Half a step of room on either side, so the first and last scores' labels are not cut off;
     // ticks on whole papers.
     const double right = qMax(n, 1) + 0.5;
-    passLine_->replace({QPointF(0.5, kPassScore), QPointF(right, kPassScore)});
+    passLine_->replace({QPointF(0.5, kPassMark), QPointF(right, kPassMark)});
     axisX_->setRange(0.5, right);
     axisX_->setTickInterval(n > 10 ? 2 : 1);
     RecordViews::StyleChart(chart_, this);

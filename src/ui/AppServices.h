@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/bank/Subject.h"
+
 class LearnerRecord;
 class StudyLog;
 class TFrmBigPic;
@@ -42,8 +44,8 @@ public:
     virtual void ShowStatistics(int bankKind) = 0;
     // Shows the window of that object name, or brings it to the front when it is shown.
     virtual void ShowWindow(const QString &objectName) = 0;
-    // Starts the way into a mock exam for subject 1 (0) or subject 4 (1).
-    virtual void OpenMockExam(int subject) = 0;
+    // Starts the way into a mock exam of a subject.
+    virtual void OpenMockExam(Subject subject) = 0;
     // The window of that object name (null before it is created): for windows of one folder
     // that work together, e.g. the exam windows.
     virtual QWidget *Window(const QString &objectName) const = 0;

@@ -196,14 +196,25 @@ private slots:
         QCOMPARE(RunSelection(" select WrongTimes from tb_Test_Km1 where id = 1 ")->GetFields(0), QString("1"));
     }
 
-    // A second connection in this program (an import) must not drop the locks of the kept one:
-    // another program that opened and closed the bank meanwhile would merge and delete the kept
-    // connection's write-ahead log, and this program's later merge would undo its write.
+    // A second connection in this program (an import) must not drop the locks of the kept one.
+    // Otherwise another program that opened and closed the bank meanwhile merges and deletes the
+    // kept connection's write-ahead log; this program's later writes go to the deleted log, and
+    // its merge at exit undoes what a third program wrote in between.
     void secondConnectionKeepsLocksOfKeptOne() {
         BankDir bank;
         const auto wrongTimes = [](int id) {
             return RunSelection(QStringLiteral(" select WrongTimes from tb_Test_Km1 where id = %1 ").arg(id))
                 ->GetFields(0);
+        };
+        const auto other = [&](const QString &what) {
+            QProcess p;
+            p.setWorkingDirectory(bank.path());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("ROADQUIZ_TEST_WRITE_AND_EXIT", what);
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            p.start(QCoreApplication::applicationFilePath(), {});
+            return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         };
         const QString before2 = wrongTimes(2);
         QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 1 "));
@@ -212,16 +223,9 @@ private slots:
             batch.Exec(QStringLiteral(" update tb_Test_Km1 set WrongTimes = 7 where id = 3 "));
             batch.Commit();
         }
-        QProcess other;
-        other.setWorkingDirectory(bank.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ROADQUIZ_TEST_WRITE_AND_EXIT", "2");
-        other.setProcessEnvironment(env);
-        other.setProcessChannelMode(QProcess::ForwardedChannels);
-        other.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(other.waitForFinished(60000));
-        QCOMPARE(other.exitCode(), 0);
+        QVERIFY(other("read"));  // a second program starts and ends
         QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 4 "));
+        QVERIFY(other("2"));  // a third one writes
         CloseBank();
 
         QCOMPARE(RunSelection(" PRAGMA integrity_check ")->GetFields(0), QString("ok"));
@@ -328,6 +332,8 @@ private slots:
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariable("ROADQUIZ_TEST_WRITE_AND_EXIT") == "read")
+        return RunSelection(" select count(*) from tb_Test_Km1 ")->RowCount() == 1 ? 0 : 3;
     if (qEnvironmentVariableIsSet("ROADQUIZ_TEST_WRITE_AND_EXIT"))
         return RunStatements({QStringLiteral(" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = %1 ")
                                   .arg(qEnvironmentVariableIntValue("ROADQUIZ_TEST_WRITE_AND_EXIT"))})

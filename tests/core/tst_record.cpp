@@ -133,21 +133,6 @@ private slots:
             if (kind != 5 && answered) QVERIFY2(text.contains(w), qPrintable(text));
     }
 
-    void verdictAndTimeUsed_data() {
-        QTest::addColumn<int>("score");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("just failed") << 89 << 2700 << "不合格 45分00秒";
-        QTest::newRow("just passed") << 90 << 65 << "合格 1分05秒";
-        QTest::newRow("full") << 100 << 0 << "合格 0分00秒";
-    }
-    void verdictAndTimeUsed() {
-        QFETCH(int, score);
-        QFETCH(int, seconds);
-        QFETCH(QString, expected);
-        QCOMPARE(Statistics::Verdict(score) + " " + Statistics::DurationText(seconds), expected);
-    }
-
     // The record lives in Record.db of the current directory, with its schema version, and
     // holds each answer with its time, kind, mode, answer and flags.
     void answersAndPapersAreKept() {

@@ -3,6 +3,12 @@
 //
 //   screenshots OUT-DIR WIDTHxHEIGHT [question-number] [skin] [exam] [record]
 //
+//   screenshots OUT-DIR WIDTHxHEIGHT 1 SKIN maint SPREADSHEET
+//
+// With "maint" it shows the data manager instead, imports the subject-1 sheet of SPREADSHEET
+// and saves the import tab (maint_import.png), then exports subject 1 and saves the export tab
+// (maint_export.png) and the whole screen (maint_screen.png); the messages go to the output.
+//
 // With "exam" it also goes into a subject-1 mock exam first and saves that window (exam_fit.png)
 // and the whole screen (exam_screen.png), to see that the window fits the screen.
 // With "record" it writes a sample learning record (answers and papers of the last weeks) into
@@ -20,6 +26,11 @@
 #include "core/record/LearnerRecord.h"
 #include "record/ExamHistoryFrm.h"
 #include "record/StatisticsFrm.h"
+#include "maintenance/DataManagerFrm.h"
+#include "maintenance/SGridHelper.h"
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cstdio>
 #include "exam/MockFrms.h"
 #include "ui/BigPicFrm.h"
 #include "ui/DialogService.h"
@@ -84,6 +95,30 @@ int main(int argc, char **argv) {
     TFrmMain *m = ctx.FrmMain;
     m->setGeometry(0, 0, size[0].toInt(), size[1].toInt());
     m->show();
+    if (argc > 6 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maint")) {
+        QTimer::singleShot(500, [&] {
+            SetDocumentOpener([](const QString &) { return true; });
+            ctx.ShowWindow(QStringLiteral("FrmDataManager"));
+            TFrmDataManager *dm = ctx.FrmDataManager;
+            auto settle = [] {
+                QEventLoop loop;
+                QTimer::singleShot(300, &loop, &QEventLoop::quit);
+                loop.exec();
+            };
+            dm->edExcel->setText(QString::fromLocal8Bit(argv[6]));
+            dm->btnImport1->click();
+            settle();
+            dm->grab().save(out + "/maint_import.png");
+            dm->sPageControl1->setCurrentWidget(dm->sTabSheet3);
+            dm->btnExportKm1->click();
+            settle();
+            dm->grab().save(out + "/maint_export.png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/maint_screen.png");
+            for (const QString &text : dialogs->messages) std::printf("%s\n\n", qPrintable(text));
+            app.quit();
+        });
+        return app.exec();
+    }
     QTimer::singleShot(500, [&] {
         m->GoToQuestion(question);
         QApplication::processEvents();
@@ -95,7 +130,7 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         m->grab().save(out + "/main_answered.png");
         if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("exam")) {
-            ctx.OpenMockExam(0);
+            ctx.OpenMockExam(Subject::Km1);
             ctx.FrmMock0->sSpeedButton1->click();
             ctx.FrmMock1->btnStart->click();
             QApplication::processEvents();

@@ -377,9 +377,12 @@ void LearnerRecord::Answered(const AnswerEvent &event) {
 
 void LearnerRecord::HandedIn(const PaperResult &paper) {
     if (givenUp_ || !validTable(paper.table)) return;
+    QList<PaperAnswer> answers;  // the sheet's questions (cells without one left out)
+    for (const PaperAnswer &a : paper.answers)
+        if (!a.id.isEmpty()) answers << a;
     QList<QByteArray> digests;
     int wrong = 0, unanswered = 0;
-    for (const PaperAnswer &a : paper.answers) {
+    for (const PaperAnswer &a : answers) {
         digests << identity(paper.table, a.id.toInt());
         if (a.given.isEmpty())
             ++unanswered;
@@ -396,14 +399,14 @@ void LearnerRecord::HandedIn(const PaperResult &paper) {
             .bind(paper.score)
             .bind(paper.secondsUsed)
             .bind(paper.weakPoints)
-            .bind(static_cast<int>(paper.answers.size()))
+            .bind(static_cast<int>(answers.size()))
             .bind(wrong)
             .bind(unanswered)
             .run();
         const qint64 paperId = sqlite3_last_insert_rowid(db_);
         auto insert = prepare("INSERT INTO paper_answer (paper, seq, qid, bank_id, given, right) VALUES (?, ?, ?, ?, ?, ?)");
-        for (int i = 0; i < paper.answers.size(); ++i) {
-            const PaperAnswer &a = paper.answers[i];
+        for (int i = 0; i < answers.size(); ++i) {
+            const PaperAnswer &a = answers[i];
             insert->bind(paperId).bind(i + 1).bind(questionId(paper.table, digests[i])).bind(a.id.toInt()).bind(a.given)
                 .bind(a.right)
                 .run();

@@ -113,12 +113,6 @@ Report Compute(LearnerRecord &record, int bankKind) {
     return r;
 }
 
-QString Verdict(int score) { return score >= kPassScore ? QStringLiteral("合格") : QStringLiteral("不合格"); }
-
-QString DurationText(int seconds) {
-    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString OverallLine(const Report &report) {
     return QStringLiteral("已练 %1 / 共 %2 题").arg(report.answered).arg(report.questions);
 }

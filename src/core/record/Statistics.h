@@ -45,13 +45,6 @@ struct Report {
 // The report for a bank kind (1-5). Reads the bank; raises the data layer's error.
 Report Compute(LearnerRecord &record, int bankKind);
 
-// A mock paper passes at 90 points or more.
-constexpr int kPassScore = 90;
-// The verdict of a paper's score: "合格" at kPassScore or more, else "不合格".
-QString Verdict(int score);
-// The time used on a paper: "12分05秒".
-QString DurationText(int seconds);
-
 // "已练 N / 共 M 题".
 QString OverallLine(const Report &report);
 // How the estimate was made and what to practise next, in plain words.
