@@ -56,7 +56,9 @@ public:
     // Closes the file (the next use opens it again).
     void Close();
 
-    // Favourites, by the question's id in its table now.
+    // Favourites, by the question's id in its table now. These and the queries below read the
+    // bank (raising the data layer's error when it cannot be read); the record's own errors are
+    // reported through the problem handler and give an empty answer.
     bool IsFavourite(const QString &table, int id);
     void SetFavourite(const QString &table, int id, bool favourite);
     // The ids of the table's favourite questions now, ascending; favourites whose question is no
