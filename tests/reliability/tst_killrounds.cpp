@@ -113,7 +113,8 @@ private slots:
         auto t = RunSelectionAt(bank.bankFile(), BankPassPhrase(),
                                 " select sum(WrongTimes) as n from tb_Test_Km1 ");
         QVERIFY2(t->GetFields(0).toInt() > 0, "no wrong answer was stored");
-        // Once the sessions report their answers, the record holds them (checked round by round).
+        // The record held every answer graded before each kill (checked round by round).
+        QVERIFY2(graded > 0, "no graded answer reached the record");
         qInfo("%d graded answers written to the record", graded);
         QFile ini(bank.path() + "/Config.ini");
         QVERIFY(ini.open(QIODevice::ReadOnly));
