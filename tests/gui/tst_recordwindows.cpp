@@ -129,6 +129,25 @@ private slots:
         QVERIFY(app.dialogs->messages.isEmpty());
     }
 
+    // Answers given with real clicks in the practice window reach the record (through the
+    // sessions' events) and are there after a restart: q1 (A) right, q2 (对) right, q3 (B) wrong.
+    void answersGivenInPracticeSurviveARestart() {
+        TestApp app(fixture(), SettingsWith("Car=1\r\nAutoNext=0\r\nSound=0\r\n"));
+        app.start();
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(ClickSheetCell(app.main(), n));
+            QVERIFY(Click(app.main(), n == 2 ? "btnRight" : "btnA"));
+        }
+        app.ctx.reset();  // the program ends and starts again in the same folder
+        app.ctx = std::make_unique<AppContext>();
+        app.start();
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), kKm1Page), kStatistics));
+        QWidget *w = FindWindow(*app.ctx, "FrmStatistics");
+        QCOMPARE(Control<QLabel>(w, "lblOverall")->text(), QString("已练 3 / 共 10 题"));
+        QCOMPARE(rowTexts(Control<QTableWidget>(w, "tblChapters"), 0).mid(1), QStringList({"4", "3", "67%", "1"}));
+        QVERIFY(app.dialogs->messages.isEmpty());
+    }
+
     // Newest first with verdicts and counts, the trend oldest first, and "错题重练" of a chosen
     // paper practises its wrong and unanswered questions.
     void historyListsPapersAndRetriesTheirMistakes() {
