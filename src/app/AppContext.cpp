@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 
+#include "core/bank/BankCheck.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -50,8 +52,12 @@ public:
 AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     log_.Add(&wrongBook_);
     log_.Add(record_.get());
-    // Told once, when the record file cannot be used; practice goes on without it.
-    record_->SetProblemHandler([this](const QString &message) { Dialogs().message(FrmMain, message); });
+    // Told once, when the record file cannot be used; practice goes on without it. A bank that
+    // cannot be written was reported at start-up, and the record beside it in the same folder
+    // goes without a second box.
+    record_->SetProblemHandler([this](const QString &message) {
+        if (BookCanBeKept()) Dialogs().message(FrmMain, message);
+    });
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.
