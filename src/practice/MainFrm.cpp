@@ -370,7 +370,7 @@ void TFrmMain::wire() {
     on(ckbAutoAnalysis, &QCheckBox::clicked, &TFrmMain::ckbAutoAnalysisClick);
     on(cbSound, &QComboBox::activated, &TFrmMain::cbSoundChange);
     on(cbFontSize, &QComboBox::activated, &TFrmMain::cbFontSizeChange);
-    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    connect(sgUp, &TSheetGrid::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
     });
     connect(imgTest, &TPictureArea::mousePressed, this,
