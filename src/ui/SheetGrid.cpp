@@ -157,13 +157,12 @@ QString TSheetGrid::cellText(int column, int row) const {
     return n > 0 ? QString::number(n) : QString();
 }
 
-void TSheetGrid::showNumbers(const AnswerSheet &sheet, const std::function<void()> &eachRow) {
+void TSheetGrid::showNumbers(const AnswerSheet &sheet, const std::function<void()> &afterLayout) {
     {
         const QSignalBlocker quiet(this);
         model_->lay(sheet.rows(), sheet.size());
     }
-    if (eachRow)
-        for (int r = 0; r < sheet.rows(); ++r) eachRow();
+    if (afterLayout) afterLayout();
 }
 
 void TSheetGrid::selectQuietly(int column, int row) {

@@ -49,9 +49,9 @@ public:
     // Sets the row count and empties every cell.
     void resetCells(int rows);
     // Shows the numbers of a sheet (cells 1 ... size, row by row) without raising selection
-    // signals. The sheet is laid out at once; eachRow then runs once for every row of the sheet,
-    // so that a caller who lets events run per row sees the same number of turns as before.
-    void showNumbers(const AnswerSheet &sheet, const std::function<void()> &eachRow = {});
+    // signals. The sheet is laid out in one step whatever its size; afterLayout (a caller's turn
+    // to let events run) then runs once.
+    void showNumbers(const AnswerSheet &sheet, const std::function<void()> &afterLayout = {});
     // Makes a cell current without raising the selection signal, and repaints.
     void selectQuietly(int column, int row);
     // The number a cell shows ("" for a cell after the last question).
