@@ -18,8 +18,10 @@
 #include "nav/NavPage.h"
 #include "nav/ShowGuideFrm.h"
 #include "practice/MainFrm.h"
+#include "data/SqliteHelper.h"
 #include "ui/BigPicFrm.h"
 #include "ui/FormBase.h"
+#include "ui/Skins.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ public:
 
 AppContext::AppContext() {
     log_.Add(&wrongBook_);
+    // The bank's key is derived on another thread while the windows are built.
+    PrepareBankKey();
+    // The stored skin is in force before any window exists, so that each widget takes it when it
+    // is first shown; the main window's start-up applies it again at no cost. Set afterwards, it
+    // would restyle every widget of all eighteen windows.
+    ApplySkin();
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.

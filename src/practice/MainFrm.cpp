@@ -369,7 +369,7 @@ void TFrmMain::wire() {
     on(ckbAutoAnalysis, &QCheckBox::clicked, &TFrmMain::ckbAutoAnalysisClick);
     on(cbSound, &QComboBox::activated, &TFrmMain::cbSoundChange);
     on(cbFontSize, &QComboBox::activated, &TFrmMain::cbFontSizeChange);
-    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    connect(sgUp, &TSheetGrid::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
     });
     connect(imgTest, &TPictureArea::mousePressed, this,
@@ -586,8 +586,8 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
     } reset{loading_};
 
     QuestionSession &q = session_.questions();
-    // Lay the sheet out row by row. Paints and timers run between rows; clicks and keys wait until
-    // the set is laid out, so no other action can change the bank kind or the caption half-way.
+    // Lay the sheet out, then let paints and timers run once; clicks and keys wait until the set
+    // is laid out, so no other action can change the bank kind or the caption half-way.
     sgUp->showNumbers(q.sheet(),
                       [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     FitSheetColumns();
