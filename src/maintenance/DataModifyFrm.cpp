@@ -226,7 +226,9 @@ bool TFrmDataModify::mayDropEdits() {
 }
 
 void TFrmDataModify::OpenQuestion(Subject s, qlonglong id) {
+    const bool wasShown = isVisible();
     showAndRaise();
+    if (!wasShown && HasUnsavedEdits()) return;  // kept when the window came up
     if (s == subject_ && loaded_ && id == loadedId_) return;  // already shown, edits and all
     if (!mayDropEdits()) return;
     (s == Subject::Km1 ? rbtnKm1 : rbtnKm4)->setChecked(true);
@@ -336,19 +338,21 @@ void TFrmDataModify::showPicture(const TSQLiteTable &row) {
 
 void TFrmDataModify::FormShow() {
     centerOnScreen();
-    goTo(1);
+    // Edits left unsaved when the window was closed are kept unless the maintainer drops them.
+    if (mayDropEdits()) {
+        if (subject_ != Subject::Km1) {
+            rbtnKm1->setChecked(true);
+            subject_ = Subject::Km1;
+        }
+        goTo(1);
+    }
     RefreshSpecialCounters(CounterKind(subject_), specialBoxes);
 }
 
 void TFrmDataModify::closeEvent(QCloseEvent *e) {
-    bool drop = true;
-    Guarded(this, [&] { drop = mayDropEdits(); });
-    if (!drop) {
-        e->ignore();
-        return;
-    }
-    // The next showing is on subject 1.
-    if (rbtnKm4->isChecked()) {
+    // The next showing is on subject 1. Closing asks nothing (it also happens when the program
+    // ends): unsaved edits stay in the fields, and the next showing asks about them.
+    if (rbtnKm4->isChecked() && !HasUnsavedEdits()) {
         rbtnKm1->setChecked(true);
         Guarded(this, [this] { subjectChosen(Subject::Km1); });
     }

@@ -216,7 +216,7 @@ private slots:
     void unsavedEditsAreNotDroppedSilently_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("drop");
-        for (const char *how : {"type", "next", "previous", "subject", "close"}) {
+        for (const char *how : {"type", "next", "previous", "subject", "reopen"}) {
             QTest::newRow(qPrintable(QString(how) + " kept")) << how << false;
             QTest::newRow(qPrintable(QString(how) + " dropped")) << how << true;
         }
@@ -238,9 +238,14 @@ private slots:
         else if (how == "next") QVERIFY(e.press("btnNext"));
         else if (how == "previous") QVERIFY(e.press("btnPrev"));
         else if (how == "subject") QVERIFY(Tick(e.find<QRadioButton>("rbtnKm4")));
-        else QVERIFY(e.w->close() == drop);
+        else {
+            QVERIFY(e.w->close());  // closing asks nothing: the edits wait in the hidden window
+            QVERIFY(e.app.dialogs->confirmations.isEmpty());
+            QVERIFY(Click(FindWindow(*e.app.ctx, "FrmDataManager"), "btnShowModifyFrm"));
+        }
         QCOMPARE(e.app.dialogs->confirmations, QStringList{"科目一第 2 题的修改还没有保存。放弃这些修改吗？"});
-        QCOMPARE(e.find<QPlainTextEdit>("memAnalysis")->toPlainText().contains("补充"), !drop || how == "close");
+        QCOMPARE(e.find<QPlainTextEdit>("memAnalysis")->toPlainText().contains("补充"), !drop);
+        if (drop && how == "reopen") QCOMPARE(e.id()->text(), QString("1"));
         if (!drop) {
             QCOMPARE(e.id()->text(), QString("2"));
             QVERIFY(e.find<QRadioButton>("rbtnKm1")->isChecked());
