@@ -3,15 +3,16 @@
 #
 #   ./build.sh run    build everything, then start the trainer on the freshly built default bank
 #   ./build.sh test   build everything, then run the whole test suite
-#   ./build.sh package  build everything, then make the Debian package build/roadquiz_*.deb
+#   ./build.sh package  build everything with Debian's hardening flags, then make the Debian
+#                       package build/roadquiz_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-multimedia-dev libsqlcipher-dev libssl-dev
           libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
-          desktop-file-utils appstream dpkg-dev file
-          libquazip1-qt6-dev qt6-5compat-dev libbz2-dev libfreexl-dev libxlsxwriter-dev
+          desktop-file-utils appstream dpkg-dev file lintian
+          libquazip1-qt6-dev qt6-5compat-dev libbz2-dev libxlsxwriter-dev
           python3-openpyxl
           xvfb xauth e2fsprogs)
 missing=()
@@ -26,7 +27,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The package is built with Debian's hardening flags (dpkg-buildflags); the setting stays in
+# the build folder's cache for later builds.
+config=()
+[ "${1:-run}" = package ] && config+=(-DROADQUIZ_DEBIAN_BUILDFLAGS=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}"
 cmake --build build
 
 case "${1:-run}" in

@@ -45,6 +45,7 @@ public:
 }  // namespace
 
 AppContext::AppContext() {
+    log_.Add(&wrongBook_);
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.
@@ -121,7 +122,7 @@ void AppContext::ShowWindow(const QString &objectName) {
     if (auto *form = qobject_cast<TFormBase *>(Window(objectName))) form->showAndRaise();
 }
 
-void AppContext::OpenMockExam(int subject) {
+void AppContext::OpenMockExam(Subject subject) {
     ::OpenMockExam(this, subject);
 }
 

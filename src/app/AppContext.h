@@ -3,6 +3,8 @@
 #include <QObject>
 #include <memory>
 
+#include "core/record/StudyLog.h"
+#include "core/record/WrongBookSink.h"
 #include "ui/AppServices.h"
 
 class QWidget;
@@ -56,8 +58,9 @@ public:
 
     PracticeTarget &Practice() override;
     TFrmBigPic &BigPicture() override;
+    StudyLog &Log() override { return log_; }
     void ShowWindow(const QString &objectName) override;
-    void OpenMockExam(int subject) override;
+    void OpenMockExam(Subject subject) override;
     QWidget *Window(const QString &objectName) const override;
 
     // The windows in creation order.
@@ -67,6 +70,9 @@ public:
 private:
     QWidget *createNavPage(int index, QWidget *parent);
 
+    // Before the windows, which report to it.
+    WrongBookSink wrongBook_;
+    StudyLog log_;
     QWidget *order_[18] = {};
     std::unique_ptr<QObject> hints_;
 };

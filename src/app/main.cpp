@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <cstdio>
 #include <string>
 
 #include "app/AppContext.h"
+#include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "ui/DialogService.h"
 #include "practice/MainFrm.h"
@@ -37,7 +39,22 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ConfigureApplication(app);
     SetDialogService(nullptr);  // Qt's dialogs, and bank statement errors shown as message boxes
+    InstanceLock instance(QDir::currentPath());
+    if (instance.state() == InstanceLock::State::OtherRunning) {
+        const bool shown = instance.askOwnerToShow();
+        Dialogs().message(nullptr, QStringLiteral("明途驾考已经在运行：这个文件夹（%1）里的题库和学习进度"
+                                                  "正由另一个窗口使用，同一时间只能打开一个。%2")
+                                       .arg(QDir::toNativeSeparators(QDir::currentPath()),
+                                            shown ? QStringLiteral("已把那个窗口调到前面，请在那里继续。")
+                                                  : QStringLiteral("请在那个窗口里继续，或先把它关闭。")));
+        return 0;
+    }
     AppContext windows;
+    QObject::connect(&instance, &InstanceLock::showRequested, windows.FrmMain, [w = windows.FrmMain] {
+        if (w->isMinimized()) w->showMaximized();
+        w->raise();
+        w->activateWindow();
+    });
     // Without a window manager "maximized" means nothing; start with the screen's work area.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         windows.FrmMain->setGeometry(screen->availableGeometry());

@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QHash>
 
 #include "data/Sqlite3.h"
@@ -54,11 +53,18 @@ QString SQLiteCodeText(int code) {
     }
 }
 
-std::optional<QByteArray> RawBankKey(const QString &fileName, const QByteArray &passPhrase) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray salt = f.read(kSaltSize);
-    if (salt.size() != kSaltSize) return std::nullopt;
+std::optional<QByteArray> RawBankKey(sqlite3 *db, const QByteArray &passPhrase) {
+    // The salt is read through the connection's own file handle. Opening the file a second time
+    // would not do: on POSIX, closing any descriptor of a file drops every lock the process
+    // holds on it, and a connection that lost its locks lets another program merge and delete
+    // the write-ahead log under it.
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    QByteArray salt(kSaltSize, '\0');
+    if (file->pMethods->xRead(file, salt.data(), kSaltSize, 0) != SQLITE_OK)
+        return std::nullopt;  // a missing or empty file: no salt yet
 
     // The cache is keyed by the salt and a digest of the phrase; the phrase itself is not kept.
     static QHash<QByteArray, QByteArray> cache;
@@ -94,7 +100,7 @@ TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, const std::optional<QB
         throw ESQLiteException(message);
     }
     if (passPhrase) {
-        const std::optional<QByteArray> raw = RawBankKey(fileName, *passPhrase);
+        const std::optional<QByteArray> raw = RawBankKey(db_, *passPhrase);
         const QByteArray &key = raw ? *raw : *passPhrase;
         if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
             const QString text = errorText(QStringLiteral("Cannot encrypt database"), QString());

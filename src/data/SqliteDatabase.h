@@ -42,6 +42,7 @@ private:
 QString SQLiteCodeText(int code);
 
 // Derives (once per pass phrase and file salt) the raw key of a SQLCipher file, so that opening
-// the bank does not pay for the key derivation on every call. Returns the key in SQLCipher's
-// raw-key notation x'...', or nothing when the file has no salt yet (missing or empty file).
-std::optional<QByteArray> RawBankKey(const QString &fileName, const QByteArray &passPhrase);
+// the bank does not pay for the key derivation on every call. The salt is read from the open
+// connection's file. Returns the key in SQLCipher's raw-key notation x'...', or nothing when the
+// file has no salt yet (an empty file).
+std::optional<QByteArray> RawBankKey(sqlite3 *db, const QByteArray &passPhrase);

@@ -62,7 +62,7 @@ void TFrmMock1::FormResize() {
 }
 
 void TFrmMock1::closeEvent(QCloseEvent *e) {
-    ExamSubject = Exam::Km1;
+    ExamSubject = Subject::Km1;
     TFormBase::closeEvent(e);
 }
 
@@ -70,13 +70,8 @@ void TFrmMock1::btnStartClick() {
     const int kind = svc_->Practice().BankKind();
     auto *exam = svc_->WindowAs<TFrmMock2>(QStringLiteral("FrmMock2"));
     if (!exam) return;
-    const std::optional<Exam::ExamQuota> quota = Exam::QuotaFor(ExamSubject, kind);
-    if (quota) {
-        exam->SetQuestionTable(quota->table);
-        exam->setWindowTitle(quota->caption);
-    }
-    // Without a row the empty statement fails, and the start ends here with the error shown.
-    exam->LoadExamPaper(quota ? quota->statement() : QString());
+    // Without a paper for the subject and kind the start ends here with the error shown.
+    exam->ComposePaper(ExamSubject, kind);
     if (exam->isVisible()) {
         // A new paper in a window still open is a new exam all the same: a full clock, no score.
         exam->StartSession();

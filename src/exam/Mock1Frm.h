@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bank/Subject.h"
 #include "ui/FormBase.h"
 
 class QLabel;
@@ -12,9 +13,9 @@ class TFrmMock1 : public TFormBase {
 public:
     TFrmMock1(AppServices *svc, QWidget *parent);
 
-    // The subject of the next exam (Exam::Km1 or Exam::Km4); back to subject 1 whenever this
+    // The subject of the next exam (Subject::Km1 or Subject::Km4); back to subject 1 whenever this
     // window closes.
-    int ExamSubject = 0;
+    Subject ExamSubject = Subject::Km1;
 
     QLabel *Image1 = nullptr;
     QPushButton *btnStart = nullptr;

@@ -11,12 +11,9 @@
 #include <QVBoxLayout>
 #include <QTimer>
 
-#include "core/bank/BankCheck.h"
 #include "core/practice/Grading.h"
 #include "core/practice/QuestionText.h"
 #include "core/statements/QuestionStatements.h"
-#include "core/statements/WrongBookStatements.h"
-#include "data/SqliteHelper.h"
 #include "exam/SubmitFrm.h"
 #include "settings/IniHelper.h"
 #include "settings/SettingsKeys.h"
@@ -45,6 +42,7 @@ constexpr int kQuestionPixels = 19;
 TFrmMock2::TFrmMock2(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmMock2"), QStringLiteral("驾驶理论考试系统"),
                 Border::FixedCloseMinimize) {
+    session_.Attach(&source_, &svc_->Log());
     buildUi();
     buildShortcuts();
     wrapInScrollArea();
@@ -249,8 +247,7 @@ void TFrmMock2::buildRightColumn() {
 // Every handler runs guarded.
 void TFrmMock2::wire() {
     auto on = [this](auto *sender, auto signal, void (TFrmMock2::*handler)()) {
-        connect(sender, signal, this,
-                GuardedSlot(this, [this, handler] { (this->*handler)(); }));
+        connect(sender, signal, this, GuardedSlot(this, handler));
     };
     auto answer = [this](QPushButton *b, const QString &given) {
         connect(b, &QPushButton::clicked, this,
@@ -302,13 +299,19 @@ void TFrmMock2::StartSession() {
     tmTimeout->start();
 }
 
+void TFrmMock2::ComposePaper(Subject subject, int bankKind) {
+    const std::optional<Exam::ExamQuota> quota = session_.Compose(subject, bankKind);
+    if (quota) setWindowTitle(quota->caption);
+    showPaper();
+}
+
 void TFrmMock2::LoadExamPaper(const QString &statement) {
-    auto rows = RunSelection(statement);
-    QStringList ids;
-    for (; !rows->AtEnd(); rows->MoveNext()) ids << rows->GetFieldValByName("id");
-    QuestionSession &q = session_.questions();
-    q.Load(ids, q.table());
-    sgUp->showNumbers(q.sheet());
+    session_.LoadPaper(statement);
+    showPaper();
+}
+
+void TFrmMock2::showPaper() {
+    sgUp->showNumbers(session_.questions().sheet());
     GoToExamQuestion(1);
 }
 
@@ -331,17 +334,14 @@ void TFrmMock2::sgSelectCell(int column, int row) {
 
 void TFrmMock2::ShowExamQuestion() {
     QuestionSession &q = session_.questions();
-    if (!q.HasQuestion()) return;
-    auto t = RunSelection(Statements::Detail(q.table(), q.id(), Statements::DetailStyle::Exam));
-    if (t->RowCount() == 0) return;
+    if (!q.ReadQuestion(Statements::DetailStyle::Exam)) return;
 
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK}) b->hide();
-    q.ShowQuestion(t->GetFieldValByName("SpecialID"), t->GetFieldValByName("Answer"));
-    lblQuestion->setText(QuestionText(q.number(), *t));
+    lblQuestion->setText(QuestionText(q.number(), q.detail()));
     fitQuestionFont();
     showAnswerButtons();
 
-    ShowQuestionPicture(imgTest, *t);
+    ShowQuestionPicture(imgTest, q.detail());
 
     lblAnswer->setText(q.correctAnswer());
     lblUserAnswer->setText(q.answer());
@@ -401,13 +401,9 @@ void TFrmMock2::AnswerExamQuestion(const QString &given) {
     // A sheet cell without a question (after the last one of a short paper) takes no answer:
     // nothing would be recorded in it, and the question still on screen is not the selected one.
     if (!q.HasQuestion()) return;
-    const QString id = q.id(), table = q.table();
-    const QuestionSession::Outcome outcome = q.Answer(given, session_.RightState());
+    const QuestionSession::Outcome outcome = session_.Answer(given);
     lblUserAnswer->setText(q.answer());
     if (!outcome.graded) return;
-    if (!outcome.right) {
-        if (BookCanBeKept()) RunStatements({Statements::MarkWrong(id, table), Statements::AddWrongTime(id, table)});
-    }
     if (ckbAutoNext->isChecked()) StepExamQuestion(Direction::Forward);
     sgUp->viewport()->update();
 }
@@ -423,7 +419,8 @@ void TFrmMock2::tmTimeoutTimer() {
     lblTimeout->setText(session_.Clock());
     if (!timeUp) return;
     ScoreExam();
-    Dialogs().message(this, Exam::kTimeUpMessage);
+    Dialogs().message(this, Exam::kTimeUpMessage + QLatin1Char('\n') +
+                                Exam::HandInSummary(session_.score(), session_.secondsUsed()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,7 +23,11 @@ public:
     // The table the next paper is drawn from ("tb_Test_Km1" or "tb_Test_Km4").
     void SetQuestionTable(const QString &table) { session_.questions().setTable(table); }
     const QString &QuestionTable() const { return session_.questions().table(); }
-    // Runs the composition statement, lays the paper out and shows question 1. A failing
+    // Composes the paper of a subject and bank kind (the window takes the paper's caption), lays
+    // it out and shows question 1. Without a paper for that subject and kind, or with a failing
+    // statement, the bank's error is raised and the previous paper stays as it was.
+    void ComposePaper(Subject subject, int bankKind);
+    // Runs a composition statement, lays the paper out and shows question 1. A failing
     // statement leaves the previous paper as it was.
     void LoadExamPaper(const QString &statement);
     // Starts the clock afresh: option read from the settings, score line emptied, hand-in
@@ -97,7 +101,9 @@ private:
     void fitToScreen();
     void fitQuestionFont();
     void showAnswerButtons();
+    void showPaper();
 
     bool centred_ = false;
+    BankQuestionSource source_;
     ExamSession session_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 class AppServices;
 
-// Starts the way into a mock exam for subject 1 (0) or subject 4 (1): notes the subject and
-// shows the exam description window.
-void OpenMockExam(AppServices *svc, int subject);
+// Starts the way into a mock exam of a subject: notes the subject and shows the exam
+// description window.
+void OpenMockExam(AppServices *svc, Subject subject);

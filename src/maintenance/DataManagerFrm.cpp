@@ -27,7 +27,6 @@
 #include "maintenance/MaintBoxes.h"
 #include "maintenance/SGridHelper.h"
 #include "ui/CounterBoxes.h"
-#include "data/BankErrorText.h"
 #include "data/SqliteHelper.h"
 #include "core/maintenance/MaintenanceRules.h"
 #include "core/maintenance/QuestionExport.h"
@@ -170,8 +169,8 @@ QWidget *TFrmDataManager::buildTestsTab() {
     chapters->setContentsMargins(4, 4, 4, 4);
     gbChapter1 = named(new QGroupBox(QStringLiteral("章节分类【科目一】"), tabChapters), QStringLiteral("gbChapter1"));
     gbChapter4 = named(new QGroupBox(QStringLiteral("章节分类【科目四】"), tabChapters), QStringLiteral("gbChapter4"));
-    chapterKm1 = chapterBoxes(gbChapter1, QStringLiteral("cbChapterKm1_"), Captions::ChapterTitles(1));
-    chapterKm4 = chapterBoxes(gbChapter4, QStringLiteral("cbChapterKm4_"), Captions::ChapterTitles(4));
+    chapterKm1 = chapterBoxes(gbChapter1, QStringLiteral("cbChapterKm1_"), Captions::ChapterTitles(Subject::Km1));
+    chapterKm4 = chapterBoxes(gbChapter4, QStringLiteral("cbChapterKm4_"), Captions::ChapterTitles(Subject::Km4));
     chapters->addWidget(gbChapter1, 1);
     chapters->addWidget(gbChapter4, 1);
     tabFilter->addTab(tabChapters, QStringLiteral("章节分类"));
@@ -197,9 +196,7 @@ QWidget *TFrmDataManager::buildTestsTab() {
     sg->setToolTip(QStringLiteral("双击一行或按回车键，在修改窗口中打开该题"));
     v->addWidget(sg, 1);
 
-    auto guarded = [this](void (TFrmDataManager::*handler)()) {
-        return GuardedSlot(this, [this, handler] { (this->*handler)(); });
-    };
+    auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
     for (QRadioButton *r : {rbtnKm1, rbtnKm4})
         connect(r, &QRadioButton::clicked, this, guarded(&TFrmDataManager::subjectChosen));
     connect(btnSearch, &QPushButton::clicked, this, guarded(&TFrmDataManager::btnSearchClick));
@@ -236,9 +233,11 @@ QWidget *TFrmDataManager::buildImportTab() {
     lblTotal = count(0, QStringLiteral("sLabel3"), QStringLiteral("总数:"), QStringLiteral("lblTotal"));
     lblSuccess = count(1, QStringLiteral("sLabel1"), QStringLiteral("成功:"), QStringLiteral("lblSuccess"));
     lblLess = count(2, QStringLiteral("sLabel5"), QStringLiteral("剩余:"), QStringLiteral("lblLess"));
+    lblFailed = count(3, QStringLiteral("sLabelFailed"), QStringLiteral("失败:"), QStringLiteral("lblFailed"));
+    lblFailed->setToolTip(QStringLiteral("未能导入的行；导入结束时列出行号和原因"));
     btnStop = button(tab, QStringLiteral("btnStop"), QStringLiteral("停止"));
-    counts->addWidget(btnStop, 3, 0, 1, 2);
-    counts->setRowStretch(4, 1);
+    counts->addWidget(btnStop, 4, 0, 1, 2);
+    counts->setRowStretch(5, 1);
     g->addLayout(counts, 0, 3);
 
     edExcel =
@@ -456,6 +455,7 @@ void TFrmDataManager::runImport(const std::function<void(const maintenance::Impo
         lblTotal->setText(QString::number(latest.total));
         lblSuccess->setText(QString::number(latest.success));
         lblLess->setText(QString::number(latest.remaining));
+        lblFailed->setText(QString::number(latest.failed));
         unshown = false;
     };
     QElapsedTimer sinceEvents;
@@ -475,11 +475,7 @@ void TFrmDataManager::runImport(const std::function<void(const maintenance::Impo
         showCounts();
         Dialogs().message(this, text);
     };
-    hooks.rowFailed = [&](const QString &text) {
-        showCounts();
-        const PlainError e = PlainBankError(text);
-        Dialogs().alert(this, Severity::Warning, e.text, e.details);
-    };
+    // Rows that fail are listed by the final message, not one box each.
 
     // Window events run between the rows: another import must not start inside this one.
     importing_ = true;
@@ -525,13 +521,15 @@ void TFrmDataManager::btnImportAllClick() {
 }
 
 void TFrmDataManager::exportTable(const QString &questionTable) {
-    const TableRef result = RunSelection(maintenance::ExportSelection(questionTable));
-    FillStringGrid(sgExport, *result, 0, 1);
     const QString folder = maintenance::DocumentsFolder();
     QDir().mkpath(folder);
     const QString path =
         maintenance::ExportFilePath(folder, questionTable, QDateTime::currentDateTime());
     lblExportFile->clear();
-    ExportGridsToExcel({sgExport}, path);
+    const maintenance::ExportOutcome outcome = maintenance::ExportQuestionTable(questionTable, path);
+    ShowRows(sgExport, outcome.grid.cells);
     lblExportFile->setText(QStringLiteral("已导出到：") + QDir::toNativeSeparators(path));
+    OpenDocument(path);
+    const QString left = maintenance::NotWrittenMessage(outcome);
+    if (!left.isEmpty()) Dialogs().message(this, left);
 }

@@ -46,6 +46,7 @@ public:
 
     // Tab "导入数据": the controls of the spreadsheet and picture import.
     QLabel *sLabel2 = nullptr, *lblTotal = nullptr, *lblSuccess = nullptr, *lblLess = nullptr;
+    QLabel *lblFailed = nullptr;  // rows refused or failed by the last import
     QPushButton *btnStop = nullptr, *btnView = nullptr;
     QLineEdit *edExcel = nullptr;
     QPushButton *btnImport1 = nullptr, *btnImport4 = nullptr, *btnImportPic1 = nullptr, *btnImportPic4 = nullptr,

@@ -96,7 +96,7 @@ TFrmDataModify::TFrmDataModify(AppServices *svc, QWidget *parent)
     g->setColumnStretch(1, 1);
     resize(780, 720);
 
-    auto guarded = [this](auto handler) { return GuardedSlot(this, [this, handler] { (this->*handler)(); }); };
+    auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
     connect(edTestID, &QLineEdit::textChanged, this, guarded(&TFrmDataModify::LoadTest));
     connect(rbtnKm1, &QRadioButton::clicked, this, GuardedSlot(this, [this] { subjectChosen(Subject::Km1); }));
     connect(rbtnKm4, &QRadioButton::clicked, this, GuardedSlot(this, [this] { subjectChosen(Subject::Km4); }));

@@ -181,9 +181,7 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     bottom->addWidget(btnStopSave);
     root->addLayout(bottom);
 
-    auto guarded = [this](void (TFrmDataUpdate::*handler)()) {
-        return GuardedSlot(this, [this, handler] { (this->*handler)(); });
-    };
+    auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
     connect(btnAnalysis, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnAnalysisClick));
     connect(sButton2, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::sButton2Click));
     connect(btnSaveKm1, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnSaveKm1Click));

@@ -16,7 +16,7 @@ SpecialBoxGroup MakeSpecialGroup(QWidget *parent, const QString &title, int colu
     grid->setContentsMargins(8, 2, 8, 2);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
-    const QStringList captions = Captions::CategoryCaptions(1);
+    const QStringList captions = Captions::CategoryCaptions(Subject::Km1);
     g.byLetter = QList<QCheckBox *>(captions.size(), nullptr);
     for (int i = 0; i < Statements::GroupOrder.size(); ++i) {
         const QChar letter = Statements::GroupOrder[i];

@@ -1,17 +1,11 @@
 #include "maintenance/SGridHelper.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <exception>
 #include <functional>
 
-#include "core/spreadsheet/XlsxWriter.h"
-#include "ui/DialogService.h"
-#include "data/SqliteException.h"
 #include "data/SqliteTable.h"
 
 class TStringGrid::Model : public QAbstractTableModel {
@@ -144,31 +138,28 @@ void FillStringGrid(TStringGrid *grid, TSQLiteTable &result, int c0, int r0) {
         return;
     }
     grid->BeginUpdate();
-    try {
-        grid->SetRowCount(r0 + result.RowCount());
-        grid->SetColCount(c0 + result.ColumnCount());
-        for (int row = r0; !result.AtEnd(); ++row) {
-            for (int c = c0; c < grid->ColCount(); ++c) grid->SetCell(c, row, result.GetFields(c - c0));
-            result.MoveNext();
-        }
-    } catch (const ESQLiteException &e) {
-        grid->EndUpdate();
-        ShowErrorBox(e.message());
-        return;
-    } catch (const std::exception &e) {
-        grid->EndUpdate();
-        ShowErrorBox(QString::fromLocal8Bit(e.what()));
-        return;
+    // The view hears of the change however the filling ends.
+    struct EndUpdate {
+        TStringGrid *g;
+        ~EndUpdate() { g->EndUpdate(); }
+    } end{grid};
+    grid->SetRowCount(r0 + result.RowCount());
+    grid->SetColCount(c0 + result.ColumnCount());
+    for (int row = r0; !result.AtEnd(); ++row) {
+        for (int c = c0; c < grid->ColCount(); ++c) grid->SetCell(c, row, result.GetFields(c - c0));
+        result.MoveNext();
     }
-    grid->EndUpdate();
 }
 
-void ShowErrorBox(const QString &text) {
-    if (dynamic_cast<QtDialogService *>(&Dialogs())) {
-        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("错误"), text, QMessageBox::Ok);
-        return;
-    }
-    Dialogs().message(QApplication::activeWindow(), text);
+void ShowRows(TStringGrid *grid, const std::vector<QStringList> &rows) {
+    grid->BeginUpdate();
+    int columns = grid->ColCount();
+    for (const QStringList &row : rows) columns = qMax(columns, int(row.size()));
+    grid->SetRowCount(int(rows.size()));
+    grid->SetColCount(columns);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < columns; ++c) grid->SetCell(c, r, rows[size_t(r)].value(c));
+    grid->EndUpdate();
 }
 
 namespace {
@@ -180,20 +171,7 @@ DocumentOpener &opener() {
 
 void SetDocumentOpener(DocumentOpener o) { opener() = std::move(o); }
 
-bool ExportGridsToExcel(const QList<TStringGrid *> &grids, const QString &path) {
-    QList<spreadsheet::GridSheet> sheets;
-    for (const TStringGrid *g : grids) {
-        spreadsheet::GridSheet sheet{g->objectName(), {}};
-        sheet.cells.reserve(static_cast<size_t>(g->RowCount()));
-        for (int r = 0; r < g->RowCount(); ++r) {
-            QStringList row;
-            row.reserve(g->ColCount());
-            for (int c = 0; c < g->ColCount(); ++c) row << g->Cell(c, r);
-            sheet.cells.push_back(row);
-        }
-        sheets << sheet;
-    }
-    spreadsheet::WriteWorkbook(path, sheets);
+bool OpenDocument(const QString &path) {
     if (opener()) return opener()(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class TSQLiteTable;
 
@@ -51,19 +52,18 @@ private:
 
 // Fills a grid from a selection result, from column c0 and row r0 on: an empty result leaves
 // two rows with row 1 emptied; otherwise the grid takes r0 + the result's rows and c0 + its
-// columns. An error while filling is shown by ShowErrorBox; the cells filled so far stay.
+// columns. An error while filling is raised (the guard of the action reports it); the cells
+// filled so far stay.
 void FillStringGrid(TStringGrid *grid, TSQLiteTable &result, int c0, int r0);
 
-// A message box titled "错误" with the error icon and an OK button.
-void ShowErrorBox(const QString &text);
+// Shows rows of texts in a grid: row r of the grid holds rows[r], as many columns as the
+// widest row (at least the grid's own).
+void ShowRows(TStringGrid *grid, const std::vector<QStringList> &rows);
 
 // Opens a written file with the desktop's default application; true when an application took it.
 using DocumentOpener = std::function<bool(const QString &path)>;
 // Replaces the opener (tests record instead of opening); an empty one restores the desktop's.
 void SetDocumentOpener(DocumentOpener opener);
 
-// Writes the grids into a new .xlsx workbook at path, one sheet per grid named after the grid's
-// object name, cell (row r + 1, column c + 1) holding the text of grid cell (c, r); then opens
-// the workbook with the document opener. Answers whether an application opened it. Raises
-// spreadsheet::SheetError when the workbook cannot be written (no file is left behind).
-bool ExportGridsToExcel(const QList<TStringGrid *> &grids, const QString &path);
+// Opens a written file with the document opener; answers whether an application took it.
+bool OpenDocument(const QString &path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include <QList>
 
 #include "modes/ModeForm.h"
@@ -12,8 +14,8 @@ class QGroupBox;
 class TFrmChapterBase : public TModeForm {
     Q_OBJECT
 public:
-    // subject: 1 or 4.
-    TFrmChapterBase(AppServices *svc, QWidget *parent, int subject);
+    // subject: the subject of the window.
+    TFrmChapterBase(AppServices *svc, QWidget *parent, Subject subject);
 
     QString Selection(Statements::Order order) const override;
 
@@ -28,11 +30,11 @@ protected:
 class TFrmKm1Chapter : public TFrmChapterBase {
     Q_OBJECT
 public:
-    TFrmKm1Chapter(AppServices *svc, QWidget *parent) : TFrmChapterBase(svc, parent, 1) {}
+    TFrmKm1Chapter(AppServices *svc, QWidget *parent) : TFrmChapterBase(svc, parent, Subject::Km1) {}
 };
 
 class TFrmKm4Chapter : public TFrmChapterBase {
     Q_OBJECT
 public:
-    TFrmKm4Chapter(AppServices *svc, QWidget *parent) : TFrmChapterBase(svc, parent, 4) {}
+    TFrmKm4Chapter(AppServices *svc, QWidget *parent) : TFrmChapterBase(svc, parent, Subject::Km4) {}
 };

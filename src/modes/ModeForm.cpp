@@ -16,7 +16,7 @@
 using Statements::Order;
 
 TModeForm::TModeForm(AppServices *svc, QWidget *parent, const QString &objectName, const QString &caption,
-                     int subject, const QString &mode)
+                     Subject subject, const QString &mode)
     : TFormBase(svc, parent, objectName, caption, Border::FixedCloseOnly), subject_(subject), mode_(mode) {}
 
 QString TModeForm::ModeLabel(const QString &mode, Order order) {
@@ -76,7 +76,7 @@ void TModeForm::sbtnOrderClick() { start(Order::Sequential); }
 void TModeForm::sbtnRandomClick() { start(Order::Random); }
 
 void TModeForm::start(Order order) {
-    if (subject_ == 4) {
+    if (subject_ == Subject::Km4) {
         practice().SwitchBankKind(BankKind::kSubject4);
     } else {
         // The selection is built for the bank kind the window shows (subject 4 noted: small

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include "ui/FormBase.h"
 #include "core/statements/QuestionStatements.h"
 
@@ -18,11 +20,11 @@ class PracticeTarget;
 class TModeForm : public TFormBase {
     Q_OBJECT
 public:
-    // subject: 1 or 4; mode: the practice mode named in the mode label, e.g. "03.章节练习".
-    TModeForm(AppServices *svc, QWidget *parent, const QString &objectName, const QString &caption, int subject,
+    // subject: the subject of the window; mode: the practice mode named in the mode label, e.g. "03.章节练习".
+    TModeForm(AppServices *svc, QWidget *parent, const QString &objectName, const QString &caption, Subject subject,
               const QString &mode);
 
-    int Subject() const { return subject_; }
+    Subject subject() const { return subject_; }
     // The bank kind noted when the window was last shown (subject 1; updated by a switch).
     int NotedKind() const { return notedKind_; }
     // The selection a start hands to the main window, from the window's state now.
@@ -59,7 +61,7 @@ protected:
 private:
     void start(Statements::Order order);
 
-    int subject_;
+    ::Subject subject_;
     QString mode_;
     int notedKind_ = 0;
 };

@@ -13,14 +13,14 @@ using Statements::Order;
 
 namespace {
 
-QString designCaption(int subject) {
-    return subject == 4 ? QStringLiteral("【科目四】专项练习") : QStringLiteral("【科目一】专项练习");
+QString designCaption(Subject subject) {
+    return subject == Subject::Km4 ? QStringLiteral("【科目四】专项练习") : QStringLiteral("【科目一】专项练习");
 }
 
 }  // namespace
 
-TFrmSpecialBase::TFrmSpecialBase(AppServices *svc, QWidget *parent, int subject)
-    : TModeForm(svc, parent, subject == 4 ? QStringLiteral("FrmKm4Special") : QStringLiteral("FrmKm1Special"),
+TFrmSpecialBase::TFrmSpecialBase(AppServices *svc, QWidget *parent, Subject subject)
+    : TModeForm(svc, parent, subject == Subject::Km4 ? QStringLiteral("FrmKm4Special") : QStringLiteral("FrmKm1Special"),
                 designCaption(subject), subject, QStringLiteral("04.专项练习")) {
     auto *v = makeWindowLayout();
 
@@ -28,19 +28,19 @@ TFrmSpecialBase::TFrmSpecialBase(AppServices *svc, QWidget *parent, int subject)
     gbSpecial->setObjectName(QStringLiteral("gbSpecial"));
     specialBoxes = CounterBoxes::MakeCategoryBoxes(gbSpecial, subject);
     v->addWidget(gbSpecial);
-    if (subject == 1) lblMsg = addSubjectNote(v);
+    if (subject == Subject::Km1) lblMsg = addSubjectNote(v);
     addButtonRow(v);
 }
 
 void TFrmSpecialBase::FormShow() {
-    if (Subject() == 4) {
+    if (subject() == Subject::Km4) {
         RefreshSpecialCounters(BankKind::kSubject4, specialBoxes);
     } else {
         noteBankKind();
         RefreshSpecialCounters(BankKind::Km1KindOf(NotedKind()), specialBoxes);
         lblMsg->setVisible(NotedKind() == 5);
         const QString caption = Km1WindowCaption(NotedKind(), QStringLiteral("专项练习"));
-        setWindowTitle(caption.isEmpty() ? designCaption(1) : caption);
+        setWindowTitle(caption.isEmpty() ? designCaption(Subject::Km1) : caption);
     }
     for (QCheckBox *cb : specialBoxes) cb->setChecked(false);
 }
@@ -52,6 +52,6 @@ QString TFrmSpecialBase::Selection(Order order) const {
         if (cb->isChecked()) letters += Statements::CategoryLetter(cb->text(), letter);
     }
     const QString cond = Statements::SpecialCondition(letters);
-    if (Subject() == 4) return Statements::SpecialSelectionKm4(cond, order);
+    if (subject() == Subject::Km4) return Statements::SpecialSelectionKm4(cond, order);
     return Statements::SpecialSelectionKm1(BankKind::KindChapterList(NotedKind()), cond, order);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include <QList>
 
 #include "modes/ModeForm.h"
@@ -13,8 +15,8 @@ class QGroupBox;
 class TFrmSpecialBase : public TModeForm {
     Q_OBJECT
 public:
-    // subject: 1 or 4.
-    TFrmSpecialBase(AppServices *svc, QWidget *parent, int subject);
+    // subject: the subject of the window.
+    TFrmSpecialBase(AppServices *svc, QWidget *parent, Subject subject);
 
     QString Selection(Statements::Order order) const override;
 
@@ -29,11 +31,11 @@ protected:
 class TFrmKm1Special : public TFrmSpecialBase {
     Q_OBJECT
 public:
-    TFrmKm1Special(AppServices *svc, QWidget *parent) : TFrmSpecialBase(svc, parent, 1) {}
+    TFrmKm1Special(AppServices *svc, QWidget *parent) : TFrmSpecialBase(svc, parent, Subject::Km1) {}
 };
 
 class TFrmKm4Special : public TFrmSpecialBase {
     Q_OBJECT
 public:
-    TFrmKm4Special(AppServices *svc, QWidget *parent) : TFrmSpecialBase(svc, parent, 4) {}
+    TFrmKm4Special(AppServices *svc, QWidget *parent) : TFrmSpecialBase(svc, parent, Subject::Km4) {}
 };

@@ -17,9 +17,9 @@
 
 using Statements::Order;
 
-TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, int subject)
-    : TModeForm(svc, parent, subject == 4 ? QStringLiteral("FrmKm4Wrong") : QStringLiteral("FrmKm1Wrong"),
-                subject == 4 ? QStringLiteral("【科目四】错题练习") : QStringLiteral("【科目一】错题练习"), subject,
+TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, Subject subject)
+    : TModeForm(svc, parent, subject == Subject::Km4 ? QStringLiteral("FrmKm4Wrong") : QStringLiteral("FrmKm1Wrong"),
+                subject == Subject::Km4 ? QStringLiteral("【科目四】错题练习") : QStringLiteral("【科目一】错题练习"), subject,
                 QStringLiteral("05.错题练习")) {
     auto *v = makeWindowLayout();
 
@@ -60,15 +60,15 @@ TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, int subject)
             GuardedSlot(this, [this] { sbtnClearWrongTimesZeroClick(); }));
 }
 
-QString TFrmWrongBase::table() const { return Subject() == 4 ? BankKind::TableKm4 : BankKind::TableKm1; }
+QString TFrmWrongBase::table() const { return subject() == Subject::Km4 ? BankKind::TableKm4 : BankKind::TableKm1; }
 
 void TFrmWrongBase::FormShow() {
-    if (Subject() == 1) noteBankKind();
+    if (subject() == Subject::Km1) noteBankKind();
     showCounter();
 }
 
 void TFrmWrongBase::showCounter() {
-    auto t = RunSelection(Subject() == 4 ? Statements::WrongCounterKm4()
+    auto t = RunSelection(subject() == Subject::Km4 ? Statements::WrongCounterKm4()
                                          : Statements::WrongCounterKm1(NotedKind()));
     setWindowTitle(t->GetFieldValByName(QStringLiteral("Title")));
     lblMsg->setText(QStringLiteral("当前题库错题数量有：") + t->GetFieldValByName(QStringLiteral("Counter")) +
@@ -76,7 +76,7 @@ void TFrmWrongBase::showCounter() {
 }
 
 QString TFrmWrongBase::Selection(Order order) const {
-    if (Subject() == 4) return Statements::WrongSelectionKm4(order);
+    if (subject() == Subject::Km4) return Statements::WrongSelectionKm4(order);
     return Statements::WrongSelectionKm1(BankKind::KindChapterList(NotedKind()), order);
 }
 
@@ -93,7 +93,7 @@ int TFrmWrongBase::countWhere(const QString &condition) const {
 }
 
 bool TFrmWrongBase::confirmClear(const QString &what, const QString &condition) {
-    const QString scope = Subject() == 4 ? QStringLiteral("科目四的") : QStringLiteral("科目一全部车型的");
+    const QString scope = subject() == Subject::Km4 ? QStringLiteral("科目四的") : QStringLiteral("科目一全部车型的");
     return Dialogs().confirm(this, QStringLiteral("确定清空") + scope + what + QStringLiteral("（共 ") +
                                        QString::number(countWhere(condition)) + QStringLiteral(" 题）吗？"));
 }
@@ -103,13 +103,13 @@ void TFrmWrongBase::sbtnClearClick() {
     const bool bookCleared = RunStatement(Statements::ClearWrongBook(table()));
     const bool timesCleared = RunStatement(Statements::ClearWrongTimes(table()));
     if (bookCleared && timesCleared)
-        Dialogs().message(this, Subject() == 4 ? QStringLiteral("清空科目四错题成功！") : QStringLiteral("清空科目一错题成功！"));
+        Dialogs().message(this, subject() == Subject::Km4 ? QStringLiteral("清空科目四错题成功！") : QStringLiteral("清空科目一错题成功！"));
     showCounter();
 }
 
 void TFrmWrongBase::sbtnClearWrongTimesZeroClick() {
     if (!confirmClear(QStringLiteral("累计错误次数"), QStringLiteral("WrongTimes > 0"))) return;
     if (RunStatement(Statements::ClearWrongTimes(table())))
-        Dialogs().message(this, Subject() == 4 ? QStringLiteral("清空科目四累计错误次数成功！")
+        Dialogs().message(this, subject() == Subject::Km4 ? QStringLiteral("清空科目四累计错误次数成功！")
                                                : QStringLiteral("清空科目一累计错误次数成功！"));
 }

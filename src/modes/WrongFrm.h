@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include "modes/ModeForm.h"
 
 class QGroupBox;
@@ -11,8 +13,8 @@ class QGroupBox;
 class TFrmWrongBase : public TModeForm {
     Q_OBJECT
 public:
-    // subject: 1 or 4.
-    TFrmWrongBase(AppServices *svc, QWidget *parent, int subject);
+    // subject: the subject of the window.
+    TFrmWrongBase(AppServices *svc, QWidget *parent, Subject subject);
 
     QString Selection(Statements::Order order) const override;
 
@@ -42,11 +44,11 @@ private:
 class TFrmKm1Wrong : public TFrmWrongBase {
     Q_OBJECT
 public:
-    TFrmKm1Wrong(AppServices *svc, QWidget *parent) : TFrmWrongBase(svc, parent, 1) {}
+    TFrmKm1Wrong(AppServices *svc, QWidget *parent) : TFrmWrongBase(svc, parent, Subject::Km1) {}
 };
 
 class TFrmKm4Wrong : public TFrmWrongBase {
     Q_OBJECT
 public:
-    TFrmKm4Wrong(AppServices *svc, QWidget *parent) : TFrmWrongBase(svc, parent, 4) {}
+    TFrmKm4Wrong(AppServices *svc, QWidget *parent) : TFrmWrongBase(svc, parent, Subject::Km4) {}
 };

@@ -26,8 +26,8 @@ void showArticleAt(AppServices *svc, const TNavPage &page, const QString &table)
 
 // Subject pages: positions 0-5 are practice actions, 6 a heading, 7 on the page's articles.
 // Returns true when the entry was an action or an article, false for whole-bank practice.
-bool subjectPageAction(AppServices *svc, int subject, const QString &text, int position) {
-    const bool km1 = subject == 1;
+bool subjectPageAction(AppServices *svc, Subject subject, const QString &text, int position) {
+    const bool km1 = subject == Subject::Km1;
     const QString km = km1 ? QStringLiteral("Km1") : QStringLiteral("Km4");
     if (text == kChapter) {
         svc->ShowWindow(QStringLiteral("Frm%1Chapter").arg(km));
@@ -36,7 +36,7 @@ bool subjectPageAction(AppServices *svc, int subject, const QString &text, int p
     } else if (text == kWrong) {
         svc->ShowWindow(QStringLiteral("Frm%1Wrong").arg(km));
     } else if (text == kMock) {
-        svc->OpenMockExam(km1 ? 0 : 1);
+        svc->OpenMockExam(km1 ? Subject::Km1 : Subject::Km4);
     } else if (text != kOrder && text != kRandom) {
         if (position > 6) showArticle(svc, QStringLiteral("tb_Guide_") + km, position - 6);
     } else {
@@ -66,7 +66,7 @@ TFrameKm1::TFrameKm1(AppServices *svc, QWidget *parent)
 void TFrameKm1::tvClick() {
     const QString text = selectedText();
     const int position = selectedPosition();
-    if (position < 0 || subjectPageAction(svc_, 1, text, position)) return;
+    if (position < 0 || subjectPageAction(svc_, Subject::Km1, text, position)) return;
     // Whole-bank practice of the current subject-1 bank kind; from subject 4 on the small-car bank.
     PracticeTarget &practice = svc_->Practice();
     int kind = practice.BankKind();
@@ -98,7 +98,7 @@ TFrameKm4::TFrameKm4(AppServices *svc, QWidget *parent)
 void TFrameKm4::tvClick() {
     const QString text = selectedText();
     const int position = selectedPosition();
-    if (position < 0 || subjectPageAction(svc_, 4, text, position)) return;
+    if (position < 0 || subjectPageAction(svc_, Subject::Km4, text, position)) return;
     // Whole-bank practice of subject 4.
     PracticeTarget &practice = svc_->Practice();
     practice.SwitchBankKind(BankKind::kSubject4);

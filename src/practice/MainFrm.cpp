@@ -22,7 +22,6 @@
 #include "core/practice/Grading.h"
 #include "core/practice/QuestionText.h"
 #include "core/statements/Statements.h"
-#include "data/SqliteHelper.h"
 #include "practice/ClearMemoryHelper.h"
 #include "practice/Sounds.h"
 #include "settings/IniHelper.h"
@@ -79,6 +78,7 @@ TFrmMain::TFrmMain(AppServices *svc, PageFactory pages)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("明途驾考（2014全国通用版）V21.9"));
     player_ = std::make_unique<SoundEffectPlayer>();
+    session_.Attach(&source_, &svc_->Log());
     buildUi();
     buildShortcuts();
     FormCreate();
@@ -342,8 +342,7 @@ QWidget *TFrmMain::buildSheet() {
 // Every handler runs guarded.
 void TFrmMain::wire() {
     auto on = [this](auto *sender, auto signal, void (TFrmMain::*handler)()) {
-        connect(sender, signal, this,
-                GuardedSlot(this, [this, handler] { (this->*handler)(); }));
+        connect(sender, signal, this, GuardedSlot(this, handler));
     };
     auto answer = [this](QPushButton *b, const QString &input) {
         connect(b, &QPushButton::clicked, this,
@@ -543,11 +542,7 @@ void TFrmMain::placePicture() {
 // Bank kind and caption
 
 void TFrmMain::ApplyBankKind(int kind) {
-    if (kind > 0) session_.UseBankKind(kind);
-    else session_.ReadBankKind();
-    auto t = RunSelection(Statements::CarCounter(session_.bankKind()));
-    const QString title = t->GetFieldValByName("Title");
-    session_.SetBankCaption(title, t->GetFieldValByName("Counter"));
+    session_.ApplyBankKind(kind);
     gbQuestion->setTitle(session_.caption());
 }
 
@@ -576,13 +571,14 @@ QString TFrmMain::PracticeCaption() const {
 
 void TFrmMain::LoadQuestionSet(const QString &selection) {
     if (loading_) return;  // a load in progress lets events run; a second one waits for the learner
-    QString sql = selection;
-    if (sql.trimmed().isEmpty()) {
-        sql = Statements::DefaultSelection(session_.bankKind(), session_.table());
-        session_.AddDefaultModeLabel();
-        gbQuestion->setTitle(session_.caption());
+    {
+        // The default set's mode label shows even when its selection fails.
+        struct Title {
+            TFrmMain *w;
+            ~Title() { w->gbQuestion->setTitle(w->session_.caption()); }
+        } title{this};
+        session_.LoadSet(selection);
     }
-    auto rows = RunSelection(sql);
 
     loading_ = true;
     struct Reset {
@@ -590,11 +586,7 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
         ~Reset() { flag = false; }
     } reset{loading_};
 
-    QStringList ids;
-    ids.reserve(rows->RowCount());
-    for (; !rows->AtEnd(); rows->MoveNext()) ids << rows->GetFieldValByName("id");
     QuestionSession &q = session_.questions();
-    q.Load(ids, session_.table());
     // Lay the sheet out row by row. Paints and timers run between rows; clicks and keys wait until
     // the set is laid out, so no other action can change the bank kind or the caption half-way.
     sgUp->showNumbers(q.sheet(),
@@ -626,8 +618,7 @@ void TFrmMain::RefreshAfterBankChange() {
     const QString caption = session_.caption();
     const qsizetype open = caption.indexOf(QStringLiteral("「"));
     const QString modeLabel = open >= 0 ? caption.mid(open) : QString();
-    auto t = RunSelection(Statements::CarCounter(session_.bankKind()));
-    session_.SetBankCaption(t->GetFieldValByName("Title"), t->GetFieldValByName("Counter"));
+    session_.ApplyBankKind(session_.bankKind());  // the caption's count read again
     // The default set puts its own label back; another set keeps the one it had.
     if (!lastSelection_.trimmed().isEmpty() && !modeLabel.isEmpty()) session_.SetModeLabel(modeLabel);
     gbQuestion->setTitle(session_.caption());
@@ -699,19 +690,15 @@ void TFrmMain::setAnalysisOpen(bool open) {
 
 void TFrmMain::ShowQuestion() {
     QuestionSession &q = session_.questions();
-    if (!q.HasQuestion()) return;
-    auto t = RunSelection(Statements::Detail(q.table(), q.id()));
-    if (t->RowCount() == 0) return;
+    if (!q.ReadQuestion(Statements::DetailStyle::Practice)) return;
+    const QuestionDetail &d = q.detail();
 
     setAnswerShown(analysisOpen_);
-    q.ShowQuestion(t->GetFieldValByName("SpecialID"), t->GetFieldValByName("Answer"));
-    lblQuestion->setText(QuestionText(q.number(), *t));
+    lblQuestion->setText(QuestionText(q.number(), d));
 
-    QString caption =
-        QStringLiteral("【章节: ") + t->GetFieldValByName("Title") + QStringLiteral("】");
-    const QString wrongTimes = t->GetFieldValByName("WrongTimes");
-    if (wrongTimes != "0" && !wrongTimes.trimmed().isEmpty())
-        caption += QStringLiteral("   【本题已做错 ") + wrongTimes + QStringLiteral(" 次】");
+    QString caption = QStringLiteral("【章节: ") + d.chapterTitle + QStringLiteral("】");
+    if (d.wrongTimes != 0)
+        caption += QStringLiteral("   【本题已做错 ") + QString::number(d.wrongTimes) + QStringLiteral(" 次】");
     gbAnswerArea->setTitle(caption);
 
     // The answer buttons of the question type: letters for single and multiple choice, "选好了"
@@ -723,7 +710,7 @@ void TFrmMain::ShowQuestion() {
     btnRight->setVisible(shown.trueFalse);
     btnWrong->setVisible(shown.trueFalse);
 
-    ShowQuestionPicture(imgTest, *t);
+    ShowQuestionPicture(imgTest, d);
     fitQuestionText();
 
     lblAnswer->setText(q.correctAnswer());
@@ -734,10 +721,8 @@ void TFrmMain::ShowQuestion() {
     Controls::SetTone(lblUserAnswer, answered && q.recordedAnswer() == q.correctAnswer() ? Controls::Tone::Right
                                                                                         : Controls::Tone::Alert);
 
-    memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + t->GetFieldValByName("Analysis"));
-
-    const QString isWrong = t->GetFieldValByName("isWrong").trimmed();
-    btnSetWrong->setEnabled(isWrong.isEmpty() || isWrong == "0");
+    memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + d.analysis);
+    btnSetWrong->setEnabled(!d.inWrongBook);
 }
 
 void TFrmMain::btnShowAnswerClick() {
@@ -790,11 +775,7 @@ void TFrmMain::AnswerQuestion(const QString &input) {
         bool &flag;
         ~Reset() { flag = false; }
     } reset{answering_};
-    session_.SaveProgress();
-    // The question answered is the one shown: an empty cell (after the last question) leaves the
-    // last question shown on screen, and the answer goes to it.
-    const QString id = q.id(), table = q.table();
-    const QuestionSession::Outcome outcome = q.Answer(input, QStringLiteral("1"));
+    const QuestionSession::Outcome outcome = session_.Answer(input);
     lblUserAnswer->setText(q.answer());
     if (!outcome.graded) return;
 
@@ -804,7 +785,6 @@ void TFrmMain::AnswerQuestion(const QString &input) {
     if (outcome.right) {
         setAnswerShown(false);
         setAnalysisOpen(false);
-        if (BookCanBeKept() && session_.autoRemoveCorrect()) RunStatement(Statements::UnmarkWrong(id, table));
     } else {
         const bool answer = ckbAutoAnswer->isChecked();
         lblAnswer->setVisible(answer);
@@ -813,7 +793,6 @@ void TFrmMain::AnswerQuestion(const QString &input) {
         memAnalysis->setVisible(analysis);
         setAnalysisOpen(analysis);
         btnSetWrong->setEnabled(false);
-        if (BookCanBeKept()) RunStatements({Statements::MarkWrong(id, table), Statements::AddWrongTime(id, table)});
     }
     const QString sound = FeedbackSoundName(cbSound->currentIndex(), outcome.right);
     if (!sound.isEmpty()) player_->play(sound);
@@ -824,7 +803,7 @@ void TFrmMain::AnswerQuestion(const QString &input) {
 
 void TFrmMain::btnSetWrongClick() {
     if (session_.questions().id().isEmpty()) return;
-    RunStatement(Statements::MarkWrong(session_.questions().id(), session_.questions().table()));
+    session_.MarkShownWrong();
     btnSetWrong->setEnabled(false);
 }
 

@@ -164,6 +164,7 @@ private:
 
     AppServices *svc_;
     PageFactory pages_;
+    BankQuestionSource source_;
     PracticeSession session_{QStringLiteral("人生感悟")};
     bool analysisOpen_ = false;
     bool firstShow_ = true;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/bank/Subject.h"
+
+class StudyLog;
 class TFrmBigPic;
 
 // What the practice window offers the windows that start a practice (selection windows,
@@ -31,10 +34,12 @@ public:
     virtual PracticeTarget &Practice() = 0;
     // The full-size picture window.
     virtual TFrmBigPic &BigPicture() = 0;
+    // Where the sessions report every graded answer and handed-in paper.
+    virtual StudyLog &Log() = 0;
     // Shows the window of that object name, or brings it to the front when it is shown.
     virtual void ShowWindow(const QString &objectName) = 0;
-    // Starts the way into a mock exam for subject 1 (0) or subject 4 (1).
-    virtual void OpenMockExam(int subject) = 0;
+    // Starts the way into a mock exam of a subject.
+    virtual void OpenMockExam(Subject subject) = 0;
     // The window of that object name (null before it is created): for windows of one folder
     // that work together, e.g. the exam windows.
     virtual QWidget *Window(const QString &objectName) const = 0;

@@ -16,8 +16,8 @@ constexpr int kCategoryColumns = 3;
 
 namespace CounterBoxes {
 
-QList<QCheckBox *> MakeChapterBoxes(QGroupBox *group, int subject) {
-    const QString km = subject == 4 ? QStringLiteral("Km4") : QStringLiteral("Km1");
+QList<QCheckBox *> MakeChapterBoxes(QGroupBox *group, Subject subject) {
+    const QString km = subject == Subject::Km4 ? QStringLiteral("Km4") : QStringLiteral("Km1");
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setVerticalSpacing(10);
@@ -34,13 +34,13 @@ QList<QCheckBox *> MakeChapterBoxes(QGroupBox *group, int subject) {
     return boxes;
 }
 
-void RefreshChapterCounters(int subject, const QList<QCheckBox *> &boxes) {
+void RefreshChapterCounters(Subject subject, const QList<QCheckBox *> &boxes) {
     const QStringList captions = Statements::CounterCaptions(
         Statements::ChapterCounters(subject), QStringLiteral("Counter"), boxes.size());
     for (int i = 0; i < captions.size(); ++i) boxes[i]->setText(captions[i]);
 }
 
-QList<QCheckBox *> MakeCategoryBoxes(QGroupBox *group, int subject) {
+QList<QCheckBox *> MakeCategoryBoxes(QGroupBox *group, Subject subject) {
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setHorizontalSpacing(24);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include <QList>
 
 class QCheckBox;
@@ -11,14 +13,14 @@ namespace CounterBoxes {
 
 // Fills the group with the chapter boxes of a subject (1 or 4), named cbChapterKm1_1 … _6 or
 // cbChapterKm4_1 … _7, one to a row; returns them in chapter order.
-QList<QCheckBox *> MakeChapterBoxes(QGroupBox *group, int subject);
+QList<QCheckBox *> MakeChapterBoxes(QGroupBox *group, Subject subject);
 // Sets the chapter captions to their titles with the question counts of the subject.
 // Raises the data layer's error.
-void RefreshChapterCounters(int subject, const QList<QCheckBox *> &boxes);
+void RefreshChapterCounters(Subject subject, const QList<QCheckBox *> &boxes);
 
 // Fills the group with the eighteen category boxes cbSpecialA … cbSpecialR of a subject, laid
 // out in group order three to a row; returns them in letter order A to R.
-QList<QCheckBox *> MakeCategoryBoxes(QGroupBox *group, int subject);
+QList<QCheckBox *> MakeCategoryBoxes(QGroupBox *group, Subject subject);
 
 }  // namespace CounterBoxes
 

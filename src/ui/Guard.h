@@ -11,3 +11,9 @@ void Guarded(QWidget *parent, const std::function<void()> &action);
 
 // The same as a slot: a callable that runs the action guarded, for connecting a signal to it.
 std::function<void()> GuardedSlot(QWidget *parent, std::function<void()> action);
+
+// The same for a handler of the window itself: GuardedSlot(this, &TFrmMain::btnNextClick).
+template <typename Window>
+std::function<void()> GuardedSlot(Window *window, void (Window::*handler)()) {
+    return GuardedSlot(window, std::function<void()>([window, handler] { (window->*handler)(); }));
+}

@@ -5,7 +5,7 @@
 #include <QMovie>
 #include <QPainter>
 
-#include "data/SqliteTable.h"
+#include "core/practice/QuestionSource.h"
 
 TPictureArea::TPictureArea(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
 
@@ -106,16 +106,15 @@ void TPictureArea::mouseReleaseEvent(QMouseEvent *e) {
     if (click) emit clicked();
 }
 
-void ShowQuestionPicture(TPictureArea *area, const TSQLiteTable &row) {
-    const QString pic = row.GetFieldValByName(QStringLiteral("PicName")).toUpper();
+void ShowQuestionPicture(TPictureArea *area, const QuestionDetail &question) {
+    const QString pic = question.picName.toUpper();
     const bool jpeg = pic.contains(QStringLiteral("JPG")), gif = !jpeg && pic.contains(QStringLiteral("GIF"));
-    const std::optional<QByteArray> bytes =
-        jpeg || gif ? row.FieldBlob(row.GetFieldIndex(QStringLiteral("Pic"))) : std::nullopt;
+    const bool bytes = !question.picture.isEmpty();
     if (jpeg && bytes) {
-        area->showJpeg(*bytes);
+        area->showJpeg(question.picture);
         area->setStretch(true);
     } else if (gif && bytes) {
-        area->showGif(*bytes);
+        area->showGif(question.picture);
     } else {
         area->clearPicture();
     }

@@ -6,7 +6,7 @@
 #include <memory>
 
 class QBuffer;
-class TSQLiteTable;
+struct QuestionDetail;
 class QMovie;
 
 // A picture area that shows a still JPEG or an animated GIF. With stretching on, the picture
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<QMovie> movie_;
 };
 
-// Shows the picture of a question's detail row: a name containing "JPG" (any case) is a still
+// Shows the picture of a question: a name containing "JPG" (any case) is a still
 // picture, shown stretched (and stretching stays on); one containing "GIF" an animation; any
 // other name, or no picture bytes, clears the area.
-void ShowQuestionPicture(TPictureArea *area, const TSQLiteTable &detailRow);
+void ShowQuestionPicture(TPictureArea *area, const QuestionDetail &question);

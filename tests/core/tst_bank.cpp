@@ -5,6 +5,7 @@
 
 #include "settings/SettingsKeys.h"
 #include "settings/Secrets.h"
+#include "data/SqliteBatch.h"
 #include "data/SqliteDatabase.h"
 #include "data/SqliteException.h"
 #include "data/SqliteHelper.h"
@@ -195,6 +196,47 @@ private slots:
         QCOMPARE(RunSelection(" select WrongTimes from tb_Test_Km1 where id = 1 ")->GetFields(0), QString("1"));
     }
 
+    // A second connection in this program (an import) must not drop the locks of the kept one.
+    // Otherwise another program that opened and closed the bank meanwhile merges and deletes the
+    // kept connection's write-ahead log; this program's later writes go to the deleted log, and
+    // its merge at exit undoes what a third program wrote in between.
+    void secondConnectionKeepsLocksOfKeptOne() {
+        BankDir bank;
+        const auto wrongTimes = [](int id) {
+            return RunSelection(QStringLiteral(" select WrongTimes from tb_Test_Km1 where id = %1 ").arg(id))
+                ->GetFields(0);
+        };
+        const auto other = [&](const QString &what) {
+            QProcess p;
+            p.setWorkingDirectory(bank.path());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("ROADQUIZ_TEST_WRITE_AND_EXIT", what);
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            p.start(QCoreApplication::applicationFilePath(), {});
+            return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        const QString before2 = wrongTimes(2);
+        QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 1 "));
+        {
+            TSQLiteBatch batch;
+            batch.Exec(QStringLiteral(" update tb_Test_Km1 set WrongTimes = 7 where id = 3 "));
+            batch.Commit();
+        }
+        QVERIFY(other("read"));  // a second program starts and ends
+        QVERIFY(RunStatement(" update tb_Test_Km1 set WrongTimes = 7 where id = 4 "));
+        QVERIFY(other("2"));  // a third one writes
+        CloseBank();
+
+        QCOMPARE(RunSelection(" PRAGMA integrity_check ")->GetFields(0), QString("ok"));
+        QCOMPARE(wrongTimes(1), QString("7"));
+        QCOMPARE(wrongTimes(2), QString::number(before2.toInt() + 1));
+        QCOMPARE(wrongTimes(3), QString("7"));
+        QCOMPARE(wrongTimes(4), QString("7"));
+        CloseBank();
+        QVERIFY(!QFile::exists(bank.bankFile() + "-wal"));
+    }
+
     void brokenBankFilesFailCleanly_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty file") << QByteArray();
@@ -290,8 +332,13 @@ private slots:
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariable("ROADQUIZ_TEST_WRITE_AND_EXIT") == "read")
+        return RunSelection(" select count(*) from tb_Test_Km1 ")->RowCount() == 1 ? 0 : 3;
     if (qEnvironmentVariableIsSet("ROADQUIZ_TEST_WRITE_AND_EXIT"))
-        return RunStatements({" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = 1 "}) ? 0 : 3;
+        return RunStatements({QStringLiteral(" update tb_Test_Km1 set WrongTimes = WrongTimes + 1 where id = %1 ")
+                                  .arg(qEnvironmentVariableIntValue("ROADQUIZ_TEST_WRITE_AND_EXIT"))})
+                   ? 0
+                   : 3;
     TstBank test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

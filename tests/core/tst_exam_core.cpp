@@ -3,6 +3,7 @@
 
 #include "core/practice/AnswerSheet.h"
 #include "core/exam/Exam.h"
+#include "core/exam/ExamSession.h"
 #include "data/SqliteHelper.h"
 #include "TestBank.h"
 
@@ -50,6 +51,9 @@ QMap<int, int> chapterCounts(const QString &table, TSQLiteTable &paper, bool *as
 
 }  // namespace
 
+// Subjects in the data tables are written 0 (subject 1) and 1 (subject 4).
+Subject subjectOf(int subject) { return subject == 0 ? Subject::Km1 : Subject::Km4; }
+
 class TstExamCore : public QObject {
     Q_OBJECT
 private slots:
@@ -84,7 +88,7 @@ private slots:
     void quotaRows() {
         QFETCH(int, subject);
         QFETCH(int, kind);
-        const auto q = Exam::QuotaFor(subject, kind);
+        const auto q = Exam::QuotaFor(subjectOf(subject), kind);
         QVERIFY(q);
         QTEST(q->caption, "caption");
         QTEST(q->table, "table");
@@ -103,7 +107,7 @@ private slots:
             "^ select \\* from \\(select id,Answer from (tb_Test_Km[14]) where ChapterID= (\\d) "
             "order by random\\(\\) limit (\\d+) *\\)(union )?( *)$"));
         for (auto [subject, kind] : {std::pair{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}}) {
-            const auto q = Exam::QuotaFor(subject, kind);
+            const auto q = Exam::QuotaFor(subjectOf(subject), kind);
             QCOMPARE(q->fragments.size(), q->draws.size());
             QString statement;
             for (int i = 0; i < q->fragments.size(); ++i) {
@@ -147,7 +151,7 @@ private slots:
         QFETCH(int, subject);
         QFETCH(int, kind);
         QFETCH(int, index);
-        QTEST(Exam::QuotaFor(subject, kind)->fragments.value(index), "fragment");
+        QTEST(Exam::QuotaFor(subjectOf(subject), kind)->fragments.value(index), "fragment");
     }
 
     // Run on a bank whose chapters are large enough: each chapter gives its count, the rows come
@@ -155,7 +159,7 @@ private slots:
     void statementsOnBank() {
         BankDir bank(SyntheticSources({50, 40, 40, 20, 20, 20}, {10, 15, 8, 8, 12, 9, 3}));
         for (auto [subject, kind] : {std::pair{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}}) {
-            const auto q = Exam::QuotaFor(subject, kind);
+            const auto q = Exam::QuotaFor(subjectOf(subject), kind);
             auto first = RunSelection(q->statement());
             QCOMPARE(first->RowCount(), q->questions());
             bool ascending = false;
@@ -195,33 +199,38 @@ private slots:
         QTEST(Exam::StartButtonPosition(outer), "position");
     }
 
+    // The exam clock: from "before" (reached by ticking from the start), one second off.
     void countdownStep_data() {
+        QTest::addColumn<int>("ticksToBefore");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("start") << "45:00"
-                               << "44:59";
-        QTest::newRow("minute boundary") << "10:00"
-                                         << "09:59";
-        QTest::newRow("within a minute") << "00:37"
-                                         << "00:36";
-        QTest::newRow("last second") << "00:01"
-                                     << "00:00";
-        QTest::newRow("never below zero") << "00:00"
-                                          << "00:00";
+        QTest::newRow("start") << 0 << "45:00" << "44:59";
+        QTest::newRow("minute boundary") << 2100 << "10:00" << "09:59";
+        QTest::newRow("within a minute") << 2663 << "00:37" << "00:36";
+        QTest::newRow("last second") << 2699 << "00:01" << "00:00";
+        QTest::newRow("never below zero") << 2700 << "00:00" << "00:00";
     }
     void countdownStep() {
-        QFETCH(QString, before);
-        QTEST(Exam::CountdownStep(before), "after");
+        QFETCH(int, ticksToBefore);
+        ExamSession s;
+        s.Start();
+        for (int i = 0; i < ticksToBefore; ++i) s.Tick();
+        QTEST(s.Clock(), "before");
+        s.Tick();
+        QTEST(s.Clock(), "after");
     }
 
     void countdownLastsFortyFiveMinutes() {
-        QString t = Exam::kFullTime;
+        ExamSession s;
+        s.Start();
+        QCOMPARE(s.Clock(), Exam::kFullTime);
         for (int i = 0; i < 2699; ++i) {
-            t = Exam::CountdownStep(t);
-            QVERIFY(t != Exam::kTimeUp);
+            QVERIFY(!s.Tick());
+            QVERIFY(s.Clock() != Exam::kTimeUp);
         }
-        QCOMPARE(t, QString("00:01"));
-        QCOMPARE(Exam::CountdownStep(t), Exam::kTimeUp);
+        QCOMPARE(s.Clock(), QString("00:01"));
+        QVERIFY(s.Tick());
+        QCOMPARE(s.Clock(), Exam::kTimeUp);
     }
 
     void score_data() {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #ifdef Q_OS_UNIX
@@ -189,12 +190,109 @@ private slots:
         Recorder rec;
         const ImportCounts done =
             ImportQuestionSheet(Fixture("questions_openpyxl.xlsx"), "tb_Test_Km1", rec.hooks(3));
-        QCOMPARE(done, (ImportCounts{10, success, 10 - success}));
+        QCOMPARE(done, (ImportCounts{10, success, 10 - success, 2}));
         QCOMPARE(rec.counts.last(), done);
         QCOMPARE(rec.rowErrors.size(), 2);
-        QVERIFY(rec.rowErrors[0].contains("picture rows refused"));
-        QCOMPARE(rec.messages, QStringList{QString("成功导入记录：%1").arg(success)});
+        // the sheet's third question, in one line
+        QCOMPARE(rec.rowErrors[0], QString("第 4 行：题库未能保存这一行（picture rows refused）"));
+        QCOMPARE(rec.messages, QStringList{QString("成功导入记录：%1\r\n失败：2\r\n").arg(success) +
+                                           rec.rowErrors.join("\r\n")});
         QCOMPARE(Rows("tb_Test_Km1").size(), success);
+    }
+
+    // Rows no window could show, answer or edit are refused one by one, with the sheet's row
+    // number and the reason; the others are stored. Formula cells count with their calculated
+    // value, and refuse their row without one. Long texts of .xls files that run on across
+    // records arrive whole.
+    void refusedRowsAndTheRest_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("storedQuestions");
+        QTest::addColumn<QStringList>("failures");  // in row order: a part of each message
+        QTest::newRow("junk rows") << "junk_rows_openpyxl.xlsx"
+                                   << QStringList{"第二章的判断题", "合并单元格的第一行",
+                                                  "第一章的多选题", "前后有空格的章节和答案"}
+                                   << QStringList{
+                                          "第 2 行：章节（ChapterID）为空",
+                                          "第 3 行：章节（ChapterID）“abc”不是科目一的章节（应为 1、2、3、4、5、6 之一）",
+                                          "第 4 行：章节（ChapterID）“9”不是科目一的章节",
+                                          "第 5 行：章节（ChapterID）“-1”不是",
+                                          "第 6 行：章节（ChapterID）“1.5”不是",
+                                          "第 9 行：章节（ChapterID）为空",
+                                          "第 10 行：题目（Question）为空",
+                                          "第 11 行：单选题的答案（Answer）应为 A、B、C、D 中的一个字母，而不是“AB”",
+                                          "第 12 行：多选题的答案（Answer）应为 A、B、C、D 中的二至四个字母，按 A、B、C、D 的顺序，而不是“BA”",
+                                          "第 13 行：多选题的答案（Answer）应为",
+                                          "第 14 行：判断题的答案（Answer）应为“对”或“错”，而不是“A”",
+                                          "第 15 行：专项分类（SpecialID）“AB”中没有题型字母",
+                                          "第 16 行：多选题的答案（Answer）应为"};
+        const QString noValue = "列的单元格是公式，但文件中没有它的计算结果";
+        QTest::newRow("formulas without values (openpyxl)")
+            << "formulas_openpyxl.xlsx" << QStringList{}
+            << QStringList{"第 2 行：“ChapterID”" + noValue, "第 3 行：“Analysis”" + noValue};
+        const QStringList calculated{"红灯亮时禁止通行。", "黄灯亮时怎样做？"};
+        QTest::newRow("formulas calculated (LibreOffice .xlsx)")
+            << "formulas_libreoffice.xlsx" << calculated << QStringList{};
+        QTest::newRow("formulas calculated (LibreOffice .xls)")
+            << "formulas_libreoffice.xls" << calculated << QStringList{};
+        QTest::newRow("formulas calculated (ssconvert .xls)")
+            << "formulas_gnumeric.xls" << calculated << QStringList{};
+        const QStringList longTexts{"长文字：中文", "长文字：Latin", "长文字：Latin then Chinese",
+                                    "长文字：five thousand"};
+        QTest::newRow("long texts (LibreOffice .xls)") << "long_texts_libreoffice.xls" << longTexts
+                                                        << QStringList{};
+        QTest::newRow("long texts (ssconvert .xls)") << "long_texts_gnumeric.xls" << longTexts
+                                                      << QStringList{};
+    }
+    void refusedRowsAndTheRest() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, storedQuestions);
+        QFETCH(QStringList, failures);
+        BankDir bank(SyntheticSources({}, {}));
+        Recorder rec;
+        const ImportCounts done = ImportQuestionSheet(Fixture(file), "tb_Test_Km1", rec.hooks(4));
+        const int total = storedQuestions.size() + failures.size();
+        QCOMPARE(done, (ImportCounts{total, int(storedQuestions.size()),
+                                     int(failures.size()), int(failures.size())}));
+        QCOMPARE(rec.counts.last(), done);
+        QCOMPARE(rec.rowErrors.size(), failures.size());
+        for (int i = 0; i < failures.size(); ++i)
+            QVERIFY2(rec.rowErrors[i].startsWith(failures[i]), qPrintable(rec.rowErrors[i]));
+        // The final message: the count of the spec, then the failed rows.
+        QCOMPARE(rec.messages.size(), 1);
+        const QStringList lines = rec.messages[0].split("\r\n");
+        QCOMPARE(lines[0], QString("成功导入记录：%1").arg(storedQuestions.size()));
+        if (!failures.isEmpty()) {
+            QCOMPARE(lines[1], QString("失败：%1").arg(failures.size()));
+            QCOMPARE(lines.mid(2), rec.rowErrors);
+        }
+        QCOMPARE(Rows("tb_Test_Km1", "Question"), [&] {
+            QList<QStringList> rows;
+            for (const QString &q : storedQuestions) rows << QStringList{q};
+            return rows;
+        }());
+        // Every stored row has a chapter of the subject and an answer without blanks.
+        QCOMPARE(RunSelection("select count(*) from tb_Test_Km1 where ChapterID not in "
+                              "(select id from vb_Chapter_Km1) or Answer <> trim(Answer)")
+                     ->GetFields(0),
+                 QString("0"));
+    }
+
+    // A final message lists at most 20 failed rows and counts the rest.
+    void manyFailuresAreCounted() {
+        if (!spreadsheet::WorkbookWriterAvailable()) QSKIP("no .xlsx writer in a sanitizer build");
+        BankDir bank(SyntheticSources({}, {}));
+        QTemporaryDir dir;
+        spreadsheet::GridSheet grid{"tb_Test_Km4", {kColumns.split(',')}};
+        for (int i = 0; i < 25; ++i)
+            grid.cells.push_back({"8", "E", QString("第%1题").arg(i), "", "", "", "", "", "对", ""});
+        spreadsheet::WriteWorkbook(dir.filePath("s.xlsx"), {grid});
+        Recorder rec;
+        ImportQuestionSheet(dir.filePath("s.xlsx"), "tb_Test_Km4", rec.hooks());
+        const QStringList lines = rec.messages.value(0).split("\r\n");
+        QCOMPARE(lines.size(), 2 + 20 + 1);
+        QCOMPARE(lines[1], QString("失败：25"));
+        QVERIFY2(lines[2].contains("不是科目四的章节（应为 1、2、3、4、5、6、7 之一）"), qPrintable(lines[2]));
+        QCOMPARE(lines.last(), QString("……另有 5 行未列出"));
     }
 
     void stopKeepsRowsStoredBeforeIt() {
@@ -454,6 +552,39 @@ private slots:
             while (cells.size() < header.size()) cells << QString();
             QCOMPARE(cells, bankRows[r]);
         }
+    }
+
+    // A text longer than a cell holds keeps only its question out of the workbook; the others
+    // are written, and the outcome names the ones left out by subject and id, in Chinese.
+    void exportLeavesOutOnlyOverlongQuestions() {
+        if (!spreadsheet::WorkbookWriterAvailable()) QSKIP("no .xlsx writer in a sanitizer build");
+        BankDir bank(SyntheticSources({3, 2}, {2}));
+        QVERIFY(RunStatement("update tb_Test_Km1 set Analysis = ? where id = 2",
+                             {QString(40000, QChar(u'析'))}));
+        QVERIFY(RunStatement("update tb_Test_Km1 set Question = ?, OptionB = ? where id = 4",
+                             {QString(32768, 'q'), QString(32768, 'b')}));
+        QVERIFY(RunStatement("update tb_Test_Km1 set Analysis = ? where id = 5",
+                             {QString(kMaxCellChars, 'x')}));  // exactly what a cell holds
+        QTemporaryDir dir;
+        const ExportOutcome outcome = ExportQuestionTable("tb_Test_Km1", dir.filePath("e.xlsx"));
+        QCOMPARE(outcome.notWritten,
+                 (QStringList{"科目一 id 2：解析（Analysis）有 40000 个字符",
+                              "科目一 id 4：题目（Question）有 32768 个字符，选项B（OptionB）有 32768 个字符"}));
+        QCOMPARE(int(outcome.grid.cells.size()), 1 + 5);  // the grid shows the whole table
+        const spreadsheet::Sheet s = spreadsheet::ReadSheet(dir.filePath("e.xlsx"), "sgExport");
+        QStringList ids;
+        for (int r = 0; r < s.RecordCount(); ++r) ids << s.Value(r, "id");
+        QCOMPARE(ids, (QStringList{"1", "3", "5"}));
+        QCOMPARE(s.Value(2, "Analysis").size(), kMaxCellChars);
+        const QString message = NotWrittenMessage(outcome);
+        QVERIFY2(message.startsWith("以下 2 道试题没有导出：Excel的一个单元格最多容纳 32767 个字符"),
+                 qPrintable(message));
+        QVERIFY(message.endsWith(outcome.notWritten.join("\r\n")));
+        // In Chinese: no Latin words but the program's name and the column names.
+        const QString words =
+            QString(message).remove(QRegularExpression("（[A-Za-z]+）|Excel|\\bid\\b|选项[A-D]"));
+        QVERIFY2(!words.contains(QRegularExpression("[A-Za-z]")), qPrintable(words));
+        QCOMPARE(NotWrittenMessage(ExportOutcome{}), QString());
     }
 
     void exportEmptyTable() {

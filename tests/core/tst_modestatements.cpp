@@ -130,8 +130,8 @@ private slots:
                                               << QStringList{" select id, Answer ", " from tb_Test_Km4 ", " order by id asc "};
         QTest::newRow("whole km4 random") << WholeBankKm4(Order::Random)
                                           << QStringList{" select id, Answer ", " from tb_Test_Km4 ", " order by Random() "};
-        QTest::newRow("chapter counters km1") << ChapterCounters(1) << QStringList{" select * ", " from vb_Chapter_Km1 "};
-        QTest::newRow("chapter counters km4") << ChapterCounters(4) << QStringList{" select * ", " from vb_Chapter_Km4 "};
+        QTest::newRow("chapter counters km1") << ChapterCounters(Subject::Km1) << QStringList{" select * ", " from vb_Chapter_Km1 "};
+        QTest::newRow("chapter counters km4") << ChapterCounters(Subject::Km4) << QStringList{" select * ", " from vb_Chapter_Km4 "};
         QTest::newRow("special counters kind 0") << SpecialCounters(0) << QStringList{" select * ", " from vb_Special_Km1 "};
         QTest::newRow("special counters kind 4") << SpecialCounters(4) << QStringList{" select * ", " from vb_Special_Km1 "};
         QTest::newRow("special counters kind 5") << SpecialCounters(5) << QStringList{" select * ", " from vb_Special_Km4 "};
@@ -167,10 +167,10 @@ private slots:
     // The captions come from the view rows in order, as many as asked for.
     void counterCaptionsFromTheViews() {
         BankDir bank;
-        QCOMPARE(CounterCaptions(ChapterCounters(1), "Counter", 6),
+        QCOMPARE(CounterCaptions(ChapterCounters(Subject::Km1), "Counter", 6),
                  (QStringList{"一.道路交通安全法律、法规和规章(3题)", "二.交通信号(2题)", "三.安全行车、文明驾驶基础知识(1题)",
                               "四.机动车驾驶操作相关基础知识(1题)", "五.客车专用试题(1题)", "五.货车专用试题(1题)"}));
-        QCOMPARE(CounterCaptions(ChapterCounters(4), "Counter", 3).size(), 3);
+        QCOMPARE(CounterCaptions(ChapterCounters(Subject::Km4), "Counter", 3).size(), 3);
         const QStringList special = CounterCaptions(SpecialCounters(0), SpecialCounterColumn(0), 18);
         QCOMPARE(special.size(), 18);
         QCOMPARE(special.first(), QString("A.文字题(7题)"));

@@ -1,8 +1,81 @@
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/exam/ExamSession.h"
 #include "core/practice/PracticeSession.h"
 #include "core/practice/QuestionSession.h"
+#include "core/record/Clock.h"
+#include "core/record/StudyLog.h"
+#include "data/SqliteException.h"
+
+namespace {
+
+// Questions without a bank: every selection gives the same ids; a question's type and answer
+// come from a small table. An empty selection fails as the bank's does.
+class FakeSource : public QuestionSource {
+public:
+    QStringList ids;
+    QMap<QString, std::pair<QString, QString>> questions;  // id -> (category letters, answer)
+    QStringList selections;
+
+    QStringList Ids(const QString &selection) override {
+        if (selection.trimmed().isEmpty()) throw ESQLiteException(QStringLiteral("Error executing SQL"));
+        selections << selection;
+        return ids;
+    }
+    std::optional<QuestionDetail> Detail(const QString &table, const QString &id,
+                                         Statements::DetailStyle) override {
+        if (!questions.contains(id)) return std::nullopt;
+        QuestionDetail d;
+        d.table = table;
+        d.id = id;
+        d.question = QStringLiteral("第%1题").arg(id);
+        d.categories = questions[id].first;
+        d.answer = questions[id].second;
+        return d;
+    }
+    BankTitle Title(int bankKind) override { return {QStringLiteral("车型%1").arg(bankKind), "3"}; }
+};
+
+struct RecordingSink : StudySink {
+    QList<AnswerEvent> answers;
+    QList<PaperResult> papers;
+    void Answered(const AnswerEvent &e) override { answers << e; }
+    void HandedIn(const PaperResult &p) override { papers << p; }
+};
+
+// A working folder of its own (progress goes to Config.ini there) and a fixed clock.
+struct Fixture {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(9, 30));
+    FakeSource source;
+    RecordingSink sink;
+    StudyLog log;
+    Fixture() {
+        QDir::setCurrent(dir.path());
+        Clock::Set([this] { return now; });
+        log.Add(&sink);
+        source.ids = {"11", "12", "13"};
+        source.questions = {{"11", {"AC", "B"}}, {"12", {"AE", QStringLiteral("对")}}, {"13", {"AD", "AB"}}};
+    }
+    ~Fixture() {
+        Clock::Set(nullptr);
+        QDir::setCurrent(previous);
+    }
+};
+
+// Puts the cursor on question n and reads it.
+bool show(QuestionSession &q, int n) {
+    int column = 0, row = 0;
+    if (!q.CellOf(n, &column, &row)) return false;
+    q.Select(column, row);
+    return q.ReadQuestion(Statements::DetailStyle::Practice);
+}
+
+}  // namespace
 
 // The question, practice and exam sessions without windows or bank.
 class TstSessions : public QObject {
@@ -125,6 +198,112 @@ private slots:
         QCOMPARE(q.sheet().text(0, 0),
                  SheetCell::Text(1, "7", graded ? answer : QString(), state, "tb_Test_Km4"));
         QCOMPARE(q.Locked(), graded);
+    }
+
+    // The practice round trip: the set read from the source, each graded answer reported once
+    // with its question, mode, answer, outcome and time; letters of a multiple choice report
+    // nothing until handed in.
+    void practiceReportsEachGradedAnswer() {
+        Fixture f;
+        PracticeSession session(QStringLiteral("人生感悟"));
+        session.Attach(&f.source, &f.log);
+        session.ApplyBankKind(2);
+        QCOMPARE(session.caption(), QStringLiteral("车型2共3题"));
+        session.SetModeLabel(QStringLiteral("03.章节练习"));
+        session.LoadSet(QStringLiteral(" select id from tb_Test_Km1 where ChapterID in (1) "));
+        QCOMPARE(f.source.selections.size(), 1);
+        QuestionSession &q = session.questions();
+        QCOMPARE(q.size(), 3);
+
+        QVERIFY(show(q, 1));
+        QCOMPARE(q.detail().question, QStringLiteral("第11题"));
+        QVERIFY(session.Answer("A").graded);
+        f.now = f.now.addSecs(7);
+        QVERIFY(show(q, 2));
+        QVERIFY(session.Answer(QStringLiteral("对")).right);
+        QVERIFY(show(q, 3));
+        QVERIFY(!session.Answer("B").graded);
+        session.setAutoRemoveCorrect();
+        QVERIFY(!session.Answer("A").graded);
+        QVERIFY(session.Answer("OK").right);
+
+        QCOMPARE(f.sink.answers.size(), 3);
+        const AnswerEvent &wrong = f.sink.answers[0];
+        QCOMPARE(wrong.table, QString("tb_Test_Km1"));
+        QCOMPARE(wrong.id, QString("11"));
+        QCOMPARE(wrong.mode, QStringLiteral("03.章节练习"));
+        QCOMPARE(wrong.given, QString("A"));
+        QVERIFY(!wrong.right && !wrong.exam && !wrong.unmarkIfRight);
+        QCOMPARE(wrong.bankKind, 2);
+        QCOMPARE(wrong.time, QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        QCOMPARE(f.sink.answers[1].time, QDateTime(QDate(2026, 12, 1), QTime(9, 30, 7)));
+        QCOMPARE(f.sink.answers[2].given, QString("AB"));
+        QVERIFY(f.sink.answers[2].right && f.sink.answers[2].unmarkIfRight);
+        QVERIFY(f.sink.papers.isEmpty());
+    }
+
+    // The default set is sequential practice under its label; a question the source does not
+    // hold is not shown and takes no answer.
+    void practiceDefaultSetAndMissingQuestion() {
+        Fixture f;
+        PracticeSession session(QStringLiteral("人生感悟"));
+        session.Attach(&f.source, &f.log);
+        session.ApplyBankKind(1);
+        session.LoadSet(QString());
+        QVERIFY(session.Sequential());
+        QCOMPARE(session.modeLabel(), PracticeSession::kSequentialLabel);
+        f.source.questions.remove("12");
+        QVERIFY(show(session.questions(), 1));
+        QVERIFY(!show(session.questions(), 2));
+        QVERIFY(!session.Answer(QStringLiteral("对")).graded);
+        QCOMPARE(session.questions().sheet().text(1, 0), SheetCell::Text(2, "12", QString(), "-1", "tb_Test_Km1"));
+        QVERIFY(show(session.questions(), 1));
+        session.Answer("B");
+        QCOMPARE(f.sink.answers.size(), 1);
+        QCOMPARE(f.sink.answers[0].id, QString("11"));
+        QCOMPARE(f.sink.answers[0].mode, PracticeSession::kSequentialLabel);
+    }
+
+    // The exam composes its paper from the quotas, reports each graded answer as an exam answer,
+    // and at hand-in the whole paper: score, time used and every question in sheet order.
+    void examComposesAndReportsThePaper() {
+        Fixture f;
+        ExamSession exam;
+        exam.Attach(&f.source, &f.log);
+        const auto quota = exam.Compose(Subject::Km4, 5);
+        QVERIFY(quota);
+        QCOMPARE(f.source.selections, QStringList{quota->statement()});
+        QCOMPARE(exam.questions().table(), QString("tb_Test_Km4"));
+        exam.Start();
+        for (int i = 0; i < 125; ++i) exam.Tick();
+        QVERIFY(show(exam.questions(), 1));
+        exam.Answer("B");
+        QVERIFY(show(exam.questions(), 2));
+        exam.Answer(QStringLiteral("错"));
+        f.now = f.now.addSecs(60);
+        QCOMPARE(exam.HandIn(), 2);
+
+        QCOMPARE(f.sink.answers.size(), 2);
+        QVERIFY(f.sink.answers[0].exam && f.sink.answers[0].right);
+        QCOMPARE(f.sink.answers[0].mode, ExamSession::kModeLabel);
+        QCOMPARE(f.sink.papers.size(), 1);
+        const PaperResult &paper = f.sink.papers[0];
+        QCOMPARE(paper.subject, Subject::Km4);
+        QCOMPARE(paper.bankKind, 5);
+        QCOMPARE(paper.score, 2);
+        QCOMPARE(paper.secondsUsed, 125);
+        QCOMPARE(paper.time, QDateTime(QDate(2026, 12, 1), QTime(9, 31)));
+        QCOMPARE(paper.answers.size(), 3);
+        QCOMPARE(paper.answers[0].id, QString("11"));
+        QVERIFY(paper.answers[0].right);
+        QCOMPARE(paper.answers[1].given, QStringLiteral("错"));
+        QVERIFY(!paper.answers[1].right);
+        QVERIFY(paper.answers[2].given.isEmpty() && !paper.answers[2].right);
+
+        // No paper for that subject and kind: the error is raised, the paper stays.
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, exam.Compose(Subject::Km1, 6));
+        QCOMPARE(exam.questions().size(), 3);
+        QCOMPARE(exam.questions().table(), QString("tb_Test_Km4"));
     }
 
     void examClockAndScore() {

@@ -78,6 +78,7 @@ struct Opened {
         return {find<QLabel>("lblTotal")->text(), find<QLabel>("lblSuccess")->text(),
                 find<QLabel>("lblLess")->text()};
     }
+    QString failed() const { return find<QLabel>("lblFailed")->text(); }
     QStringList &messages() { return app.dialogs->messages; }
 };
 
@@ -145,7 +146,8 @@ private slots:
         QCOMPARE(Rows("tb_Test_Km1") + Rows("tb_Pic_Km4"), 0);
     }
 
-    // Rows the bank refuses are reported one by one and stay remaining; the rest is stored.
+    // Rows the bank refuses stay remaining and count as failed; one message at the end lists
+    // them with their row numbers; the rest is stored.
     void failingRowsStayRemaining() {
         Opened o;
         QVERIFY(RunStatement(
@@ -154,11 +156,13 @@ private slots:
         QVERIFY(o.choose(o.files.sheet));
         QVERIFY(o.click("btnImport1"));
         QCOMPARE(o.counts(), (QStringList{"10", "8", "2"}));
-        // The bank's refusal in plain words with a warning icon, its own text as details.
-        QCOMPARE(o.messages(), (QStringList{"题库拒绝了这项修改，内容未保存。", "题库拒绝了这项修改，内容未保存。",
-                                            "成功导入记录：8"}));
-        QCOMPARE(o.app.dialogs->severities.mid(0, 2), (QList<Severity>{Severity::Warning, Severity::Warning}));
-        QVERIFY(o.app.dialogs->details[0].contains("picture rows refused"));
+        QCOMPARE(o.failed(), QString("2"));
+        QCOMPARE(o.messages().size(), 1);
+        const QStringList lines = o.messages()[0].split("\r\n");
+        QCOMPARE(lines.mid(0, 2), (QStringList{"成功导入记录：8", "失败：2"}));
+        QVERIFY2(lines[2].startsWith("第 4 行：") && lines[2].contains("picture rows refused"),
+                 qPrintable(lines[2]));
+        QVERIFY2(lines[3].startsWith("第 8 行："), qPrintable(lines[3]));
         QCOMPARE(Rows("tb_Test_Km1"), 8);
         // "%", quotes, line breaks and a 5,000-character analysis survive.
         QCOMPARE(Scalar("select count(*) from tb_Test_Km1 where instr(Analysis, '100%') > 0"),
@@ -169,6 +173,45 @@ private slots:
         QCOMPARE(
             Scalar("select count(*) from tb_Test_Km1 where Analysis like '%' || char(10) || '%'"),
             QString("1"));
+    }
+
+    // Rows no window could reach are refused with their row numbers, the others stored; the
+    // counts show them under 失败.
+    void junkRowsRefused() {
+        Opened o;
+        QVERIFY(o.choose(Fixture("junk_rows_openpyxl.xlsx")));
+        QVERIFY(o.click("btnImport1"));
+        QCOMPARE(o.counts(), (QStringList{"17", "4", "13"}));
+        QCOMPARE(o.failed(), QString("13"));
+        QCOMPARE(o.messages().size(), 1);
+        const QStringList lines = o.messages()[0].split("\r\n");
+        QCOMPARE(lines.size(), 2 + 13);
+        QCOMPARE(lines[0], QString("成功导入记录：4"));
+        QCOMPARE(lines[1], QString("失败：13"));
+        QCOMPARE(lines[2], QString("第 2 行：章节（ChapterID）为空"));
+        QCOMPARE(Rows("tb_Test_Km1"), 4);
+    }
+
+    // A file the reader cannot take ends the import with one message saying why; nothing is
+    // stored and the counts stay.
+    void unreadableFilesSayWhy_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("password (.xls)") << "protected_libreoffice.xls" << "Excel文件设有打开密码";
+        QTest::newRow("password (.xlsx)") << "protected_agile.xlsx" << "取消密码后另存";
+        QTest::newRow("Excel 95") << "questions_biff7.xls" << "BIFF8";
+    }
+    void unreadableFilesSayWhy() {
+        QFETCH(QString, file);
+        QFETCH(QString, says);
+        Opened o;
+        QVERIFY(o.choose(Fixture(file)));
+        QVERIFY(o.click("btnImport1"));
+        QCOMPARE(o.messages().size(), 1);
+        QVERIFY2(o.messages()[0].contains(says) && o.messages()[0].contains(file),
+                 qPrintable(o.messages()[0]));
+        QCOMPARE(o.counts(), (QStringList{"0", "0", "0"}));
+        QCOMPARE(Rows("tb_Test_Km1"), 0);
     }
 
     // A click on "停止" during "导入全部内容" ends the subject-1 questions after three rows; the
@@ -323,6 +366,25 @@ private slots:
                 QCOMPARE(sheet.records[r].value(c), grid->Cell(c, r + 1));
         QCOMPARE(GridColumn(grid, 0), (QStringList{"1", "2", "3"}));
         QVERIFY(o.messages().isEmpty());
+    }
+    // A question with a text too long for a cell stays out of the workbook; the rest is
+    // exported and a message names it by subject and id.
+    void exportWithAnOverlongText() {
+        if (!spreadsheet::WorkbookWriterAvailable()) QSKIP("no .xlsx writer in a sanitizer build");
+        Opened o({3});
+        QVERIFY(RunStatement("update tb_Test_Km1 set Analysis = ? where id = 2",
+                             {QString(40000, QChar(u'析'))}));
+        o.tab("sTabSheet3");
+        QVERIFY(o.click("btnExportKm1"));
+        QCOMPARE(o.opened.size(), 1);
+        QCOMPARE(o.messages().size(), 1);
+        QVERIFY2(o.messages()[0].startsWith("以下 1 道试题没有导出") &&
+                     o.messages()[0].endsWith("科目一 id 2：解析（Analysis）有 40000 个字符"),
+                 qPrintable(o.messages()[0]));
+        QCOMPARE(GridColumn(o.find<TStringGrid>("sgExport"), 0), (QStringList{"1", "2", "3"}));
+        const spreadsheet::Sheet sheet = spreadsheet::ReadSheet(o.opened[0], "sgExport");
+        QCOMPARE(sheet.RecordCount(), 2);
+        QCOMPARE(sheet.Value(1, "id"), QString("3"));
     }
 };
 

@@ -46,13 +46,16 @@ QWidget *submitWindow(const TestApp &app) { return FindWindow(*app.ctx, "FrmSubm
 TFrmMock2 *examWindow(const TestApp &app) { return qobject_cast<TFrmMock2 *>(FindWindow(*app.ctx, "FrmMock2")); }
 
 // The subject page's entry "06.全真模拟": opens the description window of the subject.
-void openDescription(TestApp &app, int subject) {
-    const int item = subject == Exam::Km1 ? 2 : 5;  // 【科目一】理论考试, 【科目四】理论考试
+// Subjects in the data tables below are written 0 (subject 1) and 1 (subject 4).
+Subject examSubject(int subject) { return subject == 0 ? Subject::Km1 : Subject::Km4; }
+
+void openDescription(TestApp &app, Subject subject) {
+    const int item = subject == Subject::Km1 ? 2 : 5;  // 【科目一】理论考试, 【科目四】理论考试
     if (!ClickEntry(OpenNavPage(app.main(), item), 5)) qFatal("subject page entry not clicked");
 }
 
 // From the subject page's entry "06.全真模拟" to the exam window, as a learner goes.
-TFrmMock2 *sit(TestApp &app, int subject) {
+TFrmMock2 *sit(TestApp &app, Subject subject) {
     openDescription(app, subject);
     QWidget *mock0 = mock0Window(app);
     QWidget *mock1 = mock1Window(app);
@@ -196,7 +199,7 @@ private slots:
     void examWindowFitsTheScreen() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, Exam::Km1);
+        TFrmMock2 *exam = sit(app, Subject::Km1);
         const QRect area = exam->screen()->availableGeometry();
         QVERIFY(exam->frameGeometry().width() <= area.width() && exam->frameGeometry().height() <= area.height());
         auto *scroll = exam->findChild<QScrollArea *>("scrExam");
@@ -286,8 +289,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         for (int kind = 1; kind <= 5; ++kind)
             QTest::addRow("subject 1, kind %d", kind)
-                << 0 << kind << Exam::QuotaFor(0, kind)->caption;
-        QTest::newRow("subject 4, kind 3") << 1 << 3 << Exam::QuotaFor(1, 3)->caption;
+                << 0 << kind << Exam::QuotaFor(Subject::Km1, kind)->caption;
+        QTest::newRow("subject 4, kind 3") << 1 << 3 << Exam::QuotaFor(Subject::Km4, 3)->caption;
     }
     void composition() {
         QFETCH(int, subject);
@@ -295,12 +298,12 @@ private slots:
         QFETCH(QString, caption);
         TestApp app(fullBank(), settings(kind, true));
         app.start();
-        TFrmMock2 *exam = sit(app, subject);
-        const Exam::ExamQuota quota = *Exam::QuotaFor(subject, kind);
+        TFrmMock2 *exam = sit(app, examSubject(subject));
+        const Exam::ExamQuota quota = *Exam::QuotaFor(examSubject(subject), kind);
 
         QVERIFY(!mock0Window(app)->isVisible());
         QVERIFY(!mock1Window(app)->isVisible());
-        QCOMPARE(mock1Window(app)->ExamSubject, 0);
+        QCOMPARE(mock1Window(app)->ExamSubject, Subject::Km1);
         QVERIFY(exam->isVisible());
         QCOMPARE(exam->windowTitle(), caption);
         QCOMPARE(exam->PaperSize(), quota.questions());
@@ -348,7 +351,7 @@ private slots:
     void questionPlacement() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         goTo(exam, 37);
         QCOMPARE(ctl<TSheetGrid>(exam, "sgUp")->currentRow(), 3);
         QCOMPARE(ctl<TSheetGrid>(exam, "sgUp")->currentColumn(), 6);
@@ -361,9 +364,9 @@ private slots:
     void twoStartsDrawDifferentPapers() {
         TestApp app(fullBank(), settings(1, true));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         const QStringList first = exam->Sheet().texts();
-        sit(app, 0);
+        sit(app, examSubject(0));
         QVERIFY(exam->Sheet().texts() != first);
     }
 
@@ -372,7 +375,7 @@ private slots:
     void shortPaper() {
         TestApp app(SyntheticSources({50, 40, 20, 20}, {}), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         QCOMPARE(exam->PaperSize(), 98);
         QCOMPARE(ctl<TSheetGrid>(exam, "sgUp")->rowCount(), 10);
         QVERIFY(ctl<TSheetGrid>(exam, "sgUp")->cellText(8, 9).isEmpty());
@@ -422,7 +425,7 @@ private slots:
         QFETCH(bool, right);
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, subject);
+        TFrmMock2 *exam = sit(app, examSubject(subject));
         QVERIFY(!ctl<QCheckBox>(exam, "ckbAutoNext")->isChecked());
         const int n = firstOfKind(exam, Kind(kind));
         QVERIFY(n > 0);
@@ -484,7 +487,7 @@ private slots:
     void multipleChoice() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         const int n = firstOfKind(exam, Kind::Multiple);
         QCOMPARE(ctl<QLabel>(exam, "lblAnswer")->text(), QString("ABD"));
         const QString id = cell(exam, n).id;
@@ -514,7 +517,7 @@ private slots:
     void answerAgainBeforeLeaving() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         const int n = firstOfKind(exam, Kind::Single);
         const QString id = cell(exam, n).id;
         answer(exam, false);
@@ -532,7 +535,7 @@ private slots:
     void moving() {
         TestApp app(fullBank(), settings(4, true));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         QVERIFY(ctl<QCheckBox>(exam, "ckbAutoNext")->isChecked());
         answer(exam, false);
         QCOMPARE(exam->CurrentNumber(), 2);
@@ -552,7 +555,7 @@ private slots:
         // From a cell without a question the moves go to question 1.
         TestApp shortApp(SyntheticSources({50, 40, 20, 20}, {}), settings(1, true));
         shortApp.start();
-        TFrmMock2 *shortExam = sit(shortApp, 0);
+        TFrmMock2 *shortExam = sit(shortApp, Subject::Km1);
         goTo(shortExam, 40);
         clickCell(shortExam, 9, 9);
         click(ctl<QPushButton>(shortExam, "btnPre"));
@@ -563,7 +566,7 @@ private slots:
     void autoNextOption() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         QVERIFY(!ctl<QCheckBox>(exam, "ckbAutoNext")->isChecked());
         click(ctl<QCheckBox>(exam, "ckbAutoNext"));
         QCOMPARE(ReadText(S, "AutoNext", ""), QString("1"));
@@ -576,14 +579,14 @@ private slots:
         if (mainAutoNext->isChecked()) click(mainAutoNext);
         click(mainAutoNext);
         QCOMPARE(ReadText(S, "AutoNext", ""), QString("1"));
-        sit(app, 0);
+        sit(app, examSubject(0));
         QVERIFY(ctl<QCheckBox>(exam, "ckbAutoNext")->isChecked());
     }
 
     void keyboard() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         QTRY_COMPARE(QApplication::activeWindow(), exam);  // the exam takes the keys once started
 
         firstOfKind(exam, Kind::Single);
@@ -637,7 +640,7 @@ private slots:
         QFETCH(bool, closed);
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         answer(exam, true);
         if (closed) exam->close();
         QVERIFY(ctl<QTimer>(exam, "tmTimeout")->isActive());
@@ -655,7 +658,9 @@ private slots:
         QCOMPARE(ctl<QLabel>(exam, "lblUserScore")->text(), QString("得分：2分"));
         QVERIFY(!ctl<QPushButton>(exam, "btnSubmit")->isEnabled());
         QVERIFY(!ctl<QTimer>(exam, "tmTimeout")->isActive());
-        QCOMPARE(app.dialogs->messages, QStringList{"考试时间结束，已自动交卷"});
+        // The message says so first, then the score with its verdict and the time used.
+        QCOMPARE(app.dialogs->messages,
+                 QStringList{"考试时间结束，已自动交卷\n得分：2分，不合格（90分合格）\n用时：45分00秒"});
         QCOMPARE(exam->isVisible(), !closed);
     }
 
@@ -663,7 +668,7 @@ private slots:
     void handIn() {
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         auto *submit = submitWindow(app);
         answer(exam, true);
         for (int i = 0; i < 5; ++i) tick(exam);
@@ -711,7 +716,7 @@ private slots:
         QFETCH(QString, line);
         TestApp app(fullBank(), settings(2, false));
         app.start();
-        TFrmMock2 *exam = sit(app, subject);
+        TFrmMock2 *exam = sit(app, examSubject(subject));
         int n = 1;
         for (int i = 0; i < wrong; ++i, ++n) {
             goTo(exam, n);
@@ -748,15 +753,15 @@ private slots:
         QFETCH(bool, closeFirst);
         TestApp app(fullBank(), settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 0);
+        TFrmMock2 *exam = sit(app, examSubject(0));
         answer(exam, true);
         tick(exam);
         handInPaper(app);
         if (closeFirst) exam->close();
-        sit(app, 1);
+        sit(app, examSubject(1));
         QVERIFY(exam->isVisible());
         QCOMPARE(exam->PaperSize(), 50);
-        QCOMPARE(exam->windowTitle(), Exam::QuotaFor(1, 1)->caption);
+        QCOMPARE(exam->windowTitle(), Exam::QuotaFor(Subject::Km4, 1)->caption);
         QCOMPARE(cell(exam, 1).state, QString("-1"));
         QCOMPARE(ctl<QLabel>(exam, "lblTimeout")->text(), QString("45:00"));
         QVERIFY(ctl<QTimer>(exam, "tmTimeout")->isActive());
@@ -769,9 +774,9 @@ private slots:
         TestApp app(fullBank(), settings(1, true));
         app.start();
         auto *mock1 = mock1Window(app);
-        openDescription(app, 1);
+        openDescription(app, Subject::Km4);
         click(ctl<QPushButton>(mock0Window(app), "sSpeedButton1"));
-        QCOMPARE(mock1->ExamSubject, 1);
+        QCOMPARE(mock1->ExamSubject, Subject::Km4);
         QVERIFY(mock1->isVisible());
         QCOMPARE(ctl<QPushButton>(mock1, "btnStart")->pos(), Exam::StartButtonPosition(mock1->frameGeometry().size()));
         const QRect notice = ctl<QLabel>(mock1, "Image1")->geometry();
@@ -785,7 +790,7 @@ private slots:
             QCOMPARE(ctl<QPushButton>(mock1, "btnStart")->pos(), pos);
         }
         mock1->close();
-        QCOMPARE(mock1->ExamSubject, 0);
+        QCOMPARE(mock1->ExamSubject, Subject::Km1);
         QVERIFY(!examWindow(app)->isVisible());
     }
 
@@ -794,10 +799,10 @@ private slots:
     void unknownKindStopsTheStart() {
         TestApp app(fullBank(), settings(4, true));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);  // a subject-4 paper first
+        TFrmMock2 *exam = sit(app, examSubject(1));  // a subject-4 paper first
         exam->close();
         const QStringList paper = exam->Sheet().texts();
-        openDescription(app, 0);
+        openDescription(app, Subject::Km1);
         click(ctl<QPushButton>(mock0Window(app), "sSpeedButton1"));
         auto *mock1 = mock1Window(app);
         WriteText(S, "Car", "7");
@@ -811,10 +816,10 @@ private slots:
         QVERIFY2(app.dialogs->details[0].contains("Could not prepare SQL statement"),
                  qPrintable(app.dialogs->details[0]));
         QVERIFY(mock1->isVisible());
-        QCOMPARE(mock1->ExamSubject, 0);
+        QCOMPARE(mock1->ExamSubject, Subject::Km1);
         QVERIFY(!exam->isVisible());
         QCOMPARE(exam->Sheet().texts(), paper);
-        QCOMPARE(exam->windowTitle(), Exam::QuotaFor(1, 1)->caption);
+        QCOMPARE(exam->windowTitle(), Exam::QuotaFor(Subject::Km4, 1)->caption);
     }
 
     // Questions whose options wrap line after line are still shown whole.
@@ -831,7 +836,7 @@ private slots:
         }
         TestApp app(s, settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         firstOfKind(exam, Kind::Single);
         QVERIFY(ctl<QLabel>(exam, "lblQuestion")->text().contains("\nD. " + option));
         QVERIFY(ctl<QLabel>(exam, "lblQuestion")->heightForWidth(ctl<QLabel>(exam, "lblQuestion")->width()) <=
@@ -849,7 +854,7 @@ private slots:
         s.pictureDirs << SourceDir() + "/tests/fixtures/small/pictures";
         TestApp app(s, settings(1, false));
         app.start();
-        TFrmMock2 *exam = sit(app, 1);
+        TFrmMock2 *exam = sit(app, examSubject(1));
         QVERIFY(ctl<TPictureArea>(exam, "imgTest")->hasPicture());
         click(ctl<TPictureArea>(exam, "imgTest"));
         auto *big = qobject_cast<TFrmBigPic *>(FindWindow(*app.ctx, "FrmBigPic"));
@@ -858,7 +863,7 @@ private slots:
         big->close();
 
         // A subject-1 question has no picture: the click opens nothing.
-        sit(app, 0);
+        sit(app, examSubject(0));
         QVERIFY(!ctl<TPictureArea>(exam, "imgTest")->hasPicture());
         click(ctl<TPictureArea>(exam, "imgTest"));
         QVERIFY(!big->isVisible());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree: programs, the
-# read-only shipped bank, the menu entry, the icons and the metainfo; then starts the installed
-# launcher twice with a stub in place of the trainer and a temporary XDG_DATA_HOME.
+# shipped bank, the menu entry, the icons, the metainfo and its screenshots, the manual pages;
+# then starts the installed launcher twice with a stub in place of the trainer and a temporary
+# XDG_DATA_HOME.
 #
 #   check_install.sh <build-dir>
 set -euo pipefail
@@ -19,7 +20,7 @@ for f in bin/roadquiz bin/roadquiz-launcher; do
 done
 bank=$prefix/share/roadquiz/Driver.dll
 cmp -s "$bank" "$build/run/Driver.dll" || fail "shipped bank differs from the built one"
-[ "$(stat -c %a "$bank")" = 444 ] || fail "shipped bank is not read-only: $(stat -c %a "$bank")"
+[ "$(stat -c %a "$bank")" = 644 ] || fail "shipped bank is not 0644: $(stat -c %a "$bank")"
 
 desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop entry invalid"
@@ -34,12 +35,28 @@ else
   echo "appstreamcli not found: metainfo not validated"
 fi
 
-# Each PNG icon has the size of its folder (the width and height of the PNG header).
+# The width x height of a PNG file, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
+
+# Each screenshot the metainfo names is installed under the same file name, with the size given.
+shots=$(grep -oE '<image [^>]*>[^<]+' "$metainfo" | sed -E 's/.*width="([0-9]+)" height="([0-9]+)".*\/([^/]+)$/\3 \1x\2/')
+[ -n "$shots" ] || fail "metainfo names no screenshot"
+while read -r name size; do
+  png=$prefix/share/roadquiz/screenshots/$name
+  [ -f "$png" ] || fail "screenshot $name not installed"
+  [ "$(png_size "$png")" = "$size" ] || fail "screenshot $name is $(png_size "$png"), the metainfo says $size"
+done <<<"$shots"
+
+# Each PNG icon has the size of its folder.
 for n in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png
   [ -f "$png" ] || fail "icon ${n}x${n} missing"
-  size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
-  [ "$size" = "${n}x${n}" ] || fail "icon ${n}x${n} is $size"
+  [ "$(png_size "$png")" = "${n}x${n}" ] || fail "icon ${n}x${n} is $(png_size "$png")"
+done
+
+# The manual pages of both programs, compressed.
+for page in roadquiz roadquiz-launcher; do
+  zcat "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q '^\.TH ' || fail "manual page of $page missing"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "scalable icon missing"
 

@@ -1,13 +1,16 @@
 // bankbuild: builds the encrypted question bank from its text sources.
 //
 //   bankbuild [--base DIR] SOURCE-DIR OUTPUT-FILE
+//   bankbuild --lint SOURCE-DIR
 //
 // SOURCE-DIR holds schema.sql, titles.txt, questions/, articles/ and pictures/ as described in
-// bank/README.md; files missing there are taken from the --base directory.
+// bank/README.md; files missing there are taken from the --base directory. --lint prints the
+// content lint's findings ("file:line: [rule] ...") and fails when there are any.
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include "BankBuilder.h"
+#include "BankLint.h"
 #include "settings/Secrets.h"
 
 int main(int argc, char **argv) {
@@ -19,8 +22,13 @@ int main(int argc, char **argv) {
         args = args.mid(2);
     }
     QTextStream err(stderr);
+    if (args.size() == 2 && args[0] == "--lint") {
+        const QStringList findings = banklint::LintDirectory(args[1]);
+        for (const QString &f : findings) err << f << '\n';
+        return findings.isEmpty() ? 0 : 1;
+    }
     if (args.size() != 2) {
-        err << "usage: bankbuild [--base DIR] SOURCE-DIR OUTPUT-FILE\n";
+        err << "usage: bankbuild [--base DIR] SOURCE-DIR OUTPUT-FILE\n       bankbuild --lint SOURCE-DIR\n";
         return 2;
     }
     QStringList errors;

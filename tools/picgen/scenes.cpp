@@ -11,6 +11,8 @@ void registerScenes(Registry &bank) {
     registerAnimations(bank);
     registerViolations(bank);
     registerHazards(bank);
+    registerKm4Scenes2026b(bank);
+    registerKm1Growth2026b(bank);
 }
 
 }  // namespace picgen

@@ -735,5 +735,7 @@ void registerDriverViews(Registry &bank);
 void registerAnimations(Registry &bank);
 void registerViolations(Registry &bank);  // violations to be named (points and fines)
 void registerHazards(Registry &bank);     // signal situations and hazards ahead (animated)
+void registerKm4Scenes2026b(Registry &bank);  // what to do next: expressway exit, cut-in, grid
+void registerKm1Growth2026b(Registry &bank);  // subject-1 pictures of the 2026 second growth
 
 }  // namespace picgen

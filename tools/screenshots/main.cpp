@@ -3,9 +3,15 @@
 //
 //   screenshots OUT-DIR WIDTHxHEIGHT [question-number] [skin] [exam]
 //
-// With "maint" (and optionally a saved question-list page as the sixth argument) it shows the
+//   screenshots OUT-DIR WIDTHxHEIGHT 1 SKIN maint SPREADSHEET
+//
+// With "maint" it shows the data manager instead, imports the subject-1 sheet of SPREADSHEET
+// and saves the import tab (maint_import.png), then exports subject 1 and saves the export tab
+// (maint_export.png) and the whole screen (maint_screen.png); the messages go to the output.
+//
+// With "maintwin" (and optionally a saved question-list page as the sixth argument) it shows the
 // data manager with a listing, the question editor opened from a listing row and the bulk import
-// window with the page analysed, and saves the whole screen with each (maint_*.png): run it
+// window with the page analysed, and saves the whole screen with each (maintwin_*.png): run it
 // under a window manager to see the windows as a maintainer does.
 //
 // With "exam" it also goes into a subject-1 mock exam first and saves that window (exam_fit.png)
@@ -18,6 +24,11 @@
 #include <QTimer>
 
 #include "app/AppContext.h"
+#include "maintenance/DataManagerFrm.h"
+#include "maintenance/SGridHelper.h"
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cstdio>
 #include "exam/MockFrms.h"
 #include "maintenance/DataManagerFrm.h"
 #include "maintenance/DataModifyFrm.h"
@@ -48,27 +59,27 @@ int main(int argc, char **argv) {
     TFrmMain *m = ctx.FrmMain;
     m->setGeometry(0, 0, size[0].toInt(), size[1].toInt());
     m->show();
-    auto settle = [](int ms) {
+    auto wait = [](int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
     };
     auto screen = [&](const QString &name) {
-        settle(600);
+        wait(600);
         QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/" + name);
     };
-    if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maint")) {
+    if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maintwin")) {
         QTimer::singleShot(500, [&] {
             TFrmDataManager *dm = ctx.FrmDataManager;
             ctx.ShowWindow("FrmDataManager");
             dm->sPageControl1->setCurrentWidget(dm->sTabSheet1);
             dm->btnSearch->click();
-            screen("maint_manager.png");
+            screen("maintwin_manager.png");
             dm->sPageControl1->setCurrentWidget(dm->sTabSheet2);
-            screen("maint_import.png");
+            screen("maintwin_import.png");
             dm->sPageControl1->setCurrentWidget(dm->sTabSheet1);
             emit dm->sg->rowActivated(2);  // as a double-click on the second listed question
-            screen("maint_editor.png");
+            screen("maintwin_editor.png");
             ctx.FrmDataModify->close();
             dm->close();
             ctx.ShowWindow("FrmDataUpdate");
@@ -79,9 +90,33 @@ int main(int argc, char **argv) {
             }
             ctx.FrmDataUpdate->edBeginKm4->setText("1");
             ctx.FrmDataUpdate->edEndKm4->setText("200");
-            screen("maint_update.png");
+            screen("maintwin_update.png");
             ctx.FrmDataUpdate->btnSaveKm4->click();  // into this bank: the result line after a cut range
-            screen("maint_update_saved.png");
+            screen("maintwin_update_saved.png");
+            app.quit();
+        });
+        return app.exec();
+    }
+    if (argc > 6 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maint")) {
+        QTimer::singleShot(500, [&] {
+            SetDocumentOpener([](const QString &) { return true; });
+            ctx.ShowWindow(QStringLiteral("FrmDataManager"));
+            TFrmDataManager *dm = ctx.FrmDataManager;
+            auto settle = [] {
+                QEventLoop loop;
+                QTimer::singleShot(300, &loop, &QEventLoop::quit);
+                loop.exec();
+            };
+            dm->edExcel->setText(QString::fromLocal8Bit(argv[6]));
+            dm->btnImport1->click();
+            settle();
+            dm->grab().save(out + "/maint_import.png");
+            dm->sPageControl1->setCurrentWidget(dm->sTabSheet3);
+            dm->btnExportKm1->click();
+            settle();
+            dm->grab().save(out + "/maint_export.png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/maint_screen.png");
+            for (const QString &text : dialogs->messages) std::printf("%s\n\n", qPrintable(text));
             app.quit();
         });
         return app.exec();
@@ -97,7 +132,7 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         m->grab().save(out + "/main_answered.png");
         if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("exam")) {
-            ctx.OpenMockExam(0);
+            ctx.OpenMockExam(Subject::Km1);
             ctx.FrmMock0->sSpeedButton1->click();
             ctx.FrmMock1->btnStart->click();
             QApplication::processEvents();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,10 @@ namespace Captions {
 
 // The chapter titles of a subject (1: six, the bus and truck chapters both numbered five;
 // 4: seven).
-const QStringList &ChapterTitles(int subject);
+const QStringList &ChapterTitles(Subject subject);
 
 // The eighteen category captions in letter order A to R; subject 4 names R "R.时间题".
-QStringList CategoryCaptions(int subject);
+QStringList CategoryCaptions(Subject subject);
 
 // The position of a category letter (A-R) in letter order.
 inline int CategoryIndex(QChar letter) {

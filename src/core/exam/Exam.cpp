@@ -82,9 +82,8 @@ QString ExamQuota::statement() const {
     return StatementText(fragments);
 }
 
-std::optional<ExamQuota> QuotaFor(int subject, int bankKind) {
-    if (subject == Km4) return km4();
-    if (subject != Km1) return std::nullopt;
+std::optional<ExamQuota> QuotaFor(Subject subject, int bankKind) {
+    if (subject == Subject::Km4) return km4();
     switch (bankKind) {
         case 1:
         case 5:
@@ -111,16 +110,6 @@ QPoint StartButtonPosition(QSize outer) {
     return {left, top};
 }
 
-QString CountdownStep(const QString &mmss) {
-    const int colon = static_cast<int>(mmss.indexOf(QLatin1Char(':')));
-    const int minutes = mmss.left(colon).trimmed().toInt();
-    const int seconds = mmss.mid(colon + 1).trimmed().toInt();
-    const int left = qMax(0, minutes * 60 + seconds - 1);
-    return QStringLiteral("%1:%2")
-        .arg(left / 60, 2, 10, QLatin1Char('0'))
-        .arg(left % 60, 2, 10, QLatin1Char('0'));
-}
-
 int Score(const QStringList &cellTexts) {
     int score = 0;
     for (const QString &text : cellTexts) {
@@ -132,6 +121,19 @@ int Score(const QStringList &cellTexts) {
 
 QString ScoreLine(int score) {
     return QStringLiteral("得分：") + QString::number(score) + QStringLiteral("分");
+}
+
+QString Verdict(int score) {
+    return score >= kPassMark ? QStringLiteral("合格") : QStringLiteral("不合格");
+}
+
+QString TimeUsedText(int seconds) {
+    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString HandInSummary(int score, int secondsUsed) {
+    return ScoreLine(score) + QStringLiteral("，") + Verdict(score) +
+           QStringLiteral("（%1分合格）\n用时：").arg(kPassMark) + TimeUsedText(secondsUsed);
 }
 
 }  // namespace Exam

@@ -1,18 +1,36 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "core/bank/Subject.h"
 #include "core/exam/Exam.h"
 #include "core/practice/QuestionSession.h"
 
-// The exam running in the exam window, without its widgets: the paper on the ten-column sheet,
-// answers locked once given, the seconds left of the 45 minutes and the score at hand-in.
+class StudyLog;
+
+// The exam running in the exam window, without its widgets: the paper composed from the quotas
+// of its subject and bank kind on the ten-column sheet, answers graded at once, locked once given
+// and reported to the study log, the seconds left of the 45 minutes, and the score at hand-in,
+// reported with the whole paper.
 class ExamSession {
 public:
     static constexpr int kFullSeconds = 45 * 60;
+    static inline const QString kModeLabel = QStringLiteral("全真模拟");
+
+    // Where questions are read and answers and papers reported (neither owned; the log may be
+    // null).
+    void Attach(QuestionSource *source, const StudyLog *log);
 
     QuestionSession &questions() { return questions_; }
     const QuestionSession &questions() const { return questions_; }
+
+    // Composes the paper of a subject and bank kind and lays it out. Gives the paper's kind, or
+    // none when there is no paper for that subject and kind: the empty statement then raises the
+    // bank's error and the previous paper stays as it was.
+    std::optional<Exam::ExamQuota> Compose(Subject subject, int bankKind);
+    // Lays out the paper a statement gives, of the current table.
+    void LoadPaper(const QString &statement);
 
     // A fresh clock: full time, not handed in.
     void Start();
@@ -25,12 +43,22 @@ public:
     // The state a right answer stores: the points of a question of the current table.
     QString RightState() const { return Exam::RightState(questions_.table()); }
 
-    // Hands the paper in and gives the score.
+    // One answer input on the question shown; a graded one is reported to the study log.
+    QuestionSession::Outcome Answer(const QString &input);
+
+    // Hands the paper in, reports it to the study log and gives the score.
     int HandIn();
     bool handedIn() const { return handedIn_; }
+    // The score of the last hand-in.
+    int score() const { return score_; }
+    int secondsUsed() const { return kFullSeconds - seconds_; }
 
 private:
     QuestionSession questions_{Exam::kColumns};
+    const StudyLog *log_ = nullptr;
+    Subject subject_ = Subject::Km1;
+    int bankKind_ = 0;
     int seconds_ = kFullSeconds;
     bool handedIn_ = false;
+    int score_ = 0;
 };

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "core/practice/Grading.h"
 #include "core/spreadsheet/SpreadsheetReader.h"
 #include "data/SqliteBatch.h"
 #include "data/SqliteException.h"
@@ -33,8 +35,39 @@ void ClearStop(const ImportHooks &hooks) {
     if (hooks.stopFlag) *hooks.stopFlag = false;
 }
 
-void Show(const ImportHooks &hooks, int total, int success) {
-    if (hooks.counts) hooks.counts({total, success, total - success});
+void Show(const ImportHooks &hooks, int total, int success, int failed = 0) {
+    if (hooks.counts) hooks.counts({total, success, total - success, failed});
+}
+
+// Failed rows listed in the final message of an import; the rest are counted.
+constexpr int kListedFailures = 20;
+
+QString FinalMessage(int stored, const QStringList &failures, const QString &stoppedNote) {
+    QString text = QStringLiteral("成功导入记录：%1").arg(stored) + stoppedNote;
+    if (failures.isEmpty()) return text;
+    text += QStringLiteral("\r\n失败：%1").arg(failures.size());
+    for (int i = 0; i < failures.size() && i < kListedFailures; ++i)
+        text += QStringLiteral("\r\n") + failures[i];
+    if (failures.size() > kListedFailures)
+        text += QStringLiteral("\r\n……另有 %1 行未列出").arg(failures.size() - kListedFailures);
+    return text;
+}
+
+// One line for a row the bank refused: the bank's own reason, without the statement.
+QString BankRefusal(const QString &errorText) {
+    const int at = errorText.lastIndexOf(QStringLiteral("\": "));
+    QString reason = at >= 0 ? errorText.mid(at + 3) : errorText;
+    reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("题库未能保存这一行（%1）").arg(reason.trimmed());
+}
+
+QList<int> ChapterNumbers(const QString &questionTable) {
+    const QString view = questionTable == Km1Tables().questions ? QStringLiteral("vb_Chapter_Km1")
+                                                                : QStringLiteral("vb_Chapter_Km4");
+    TableRef t = RunSelection(StatementText({" select id ", " from " + view}));
+    QList<int> ids;
+    for (; !t->AtEnd(); t->MoveNext()) ids << t->FieldTextOrEmpty(0).toInt();
+    return ids;
 }
 
 // What a final count adds when the import was stopped.
@@ -59,6 +92,44 @@ const SubjectTables &Km4Tables() {
     static const SubjectTables t{QStringLiteral("tb_Test_Km4"), QStringLiteral("tb_Pic_Km4"),
                                  QStringLiteral("Picture_Km4")};
     return t;
+}
+
+std::optional<QString> QuestionRowProblem(const QStringList &values, const QList<int> &chapters,
+                                          const QString &subjectName) {
+    const QString chapter = values.value(0).trimmed();
+    const QString special = values.value(1);
+    const QString question = values.value(2);
+    const QString answer = values.value(8).trimmed();
+    if (chapter.isEmpty()) return QStringLiteral("章节（ChapterID）为空");
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
+    QStringList known;
+    for (int c : chapters) known << QString::number(c);
+    const QString knownText = known.isEmpty() ? QStringLiteral("题库中没有%1的章节").arg(subjectName)
+                                              : QStringLiteral("应为 %1 之一").arg(known.join(QStringLiteral("、")));
+    if (!wholeNumber.match(chapter).hasMatch() || !chapters.contains(chapter.toInt()))
+        return QStringLiteral("章节（ChapterID）“%1”不是%2的章节（%3）")
+            .arg(chapter.left(20), subjectName, knownText);
+    if (question.trimmed().isEmpty()) return QStringLiteral("题目（Question）为空");
+    static const QRegularExpression single(QStringLiteral("^[ABCD]$"));
+    static const QRegularExpression multiple(QStringLiteral("^A?B?C?D?$"));
+    switch (Grading::TypeOf(special)) {
+        case Grading::Type::None:
+            return QStringLiteral("专项分类（SpecialID）“%1”中没有题型字母（C 单选、D 多选、E 判断）")
+                .arg(special.left(20));
+        case Grading::Type::Single:
+            if (single.match(answer).hasMatch()) return std::nullopt;
+            return QStringLiteral("单选题的答案（Answer）应为 A、B、C、D 中的一个字母，而不是“%1”")
+                .arg(answer.left(20));
+        case Grading::Type::Multiple:
+            if (answer.size() >= 2 && multiple.match(answer).hasMatch()) return std::nullopt;
+            return QStringLiteral(
+                       "多选题的答案（Answer）应为 A、B、C、D 中的二至四个字母，按 A、B、C、D 的顺序，而不是“%1”")
+                .arg(answer.left(20));
+        case Grading::Type::TrueFalse:
+            if (answer == QStringLiteral("对") || answer == QStringLiteral("错")) return std::nullopt;
+            return QStringLiteral("判断题的答案（Answer）应为“对”或“错”，而不是“%1”").arg(answer.left(20));
+    }
+    return std::nullopt;
 }
 
 const QStringList &QuestionSheetColumns() {
@@ -92,31 +163,59 @@ ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questi
     fragments << QStringLiteral("0,0)");
     const QString sql = StatementText(fragments);
 
+    const QList<int> chapters = ChapterNumbers(questionTable);
+    const QString subjectName = questionTable == Km1Tables().questions ? QStringLiteral("科目一")
+                                                                       : QStringLiteral("科目四");
+    QStringList failures;
+    auto fail = [&](int record, const QString &reason) {
+        failures << QStringLiteral("第 %1 行：%2").arg(sheet.RowNumber(record)).arg(reason);
+        Tell(hooks.rowFailed, failures.last());
+    };
+
     TSQLiteBatch batch(hooks.batchSize);
     int stored = 0;
     bool stopped = false;
     try {
-        for (const QStringList &record : sheet.records) {
+        for (int r = 0; r < total; ++r) {
+            const QStringList &record = sheet.records[size_t(r)];
             if ((stopped = Stopped(hooks))) break;
-            QVariantList values;
-            for (int c : columns) values << record.value(c);
+            QStringList values;
+            std::optional<QString> problem;
+            for (int i = 0; i < columns.size(); ++i) {
+                values << record.value(columns[i]);
+                if (!problem && sheet.FormulaWithoutValue(r, columns[i]))
+                    problem = QStringLiteral("“%1”列的单元格是公式，但文件中没有它的计算结果"
+                                             "（请在Excel或WPS中打开、保存后再导入）")
+                                  .arg(QuestionSheetColumns()[i]);
+            }
+            if (!problem) problem = QuestionRowProblem(values, chapters, subjectName);
+            if (problem) {
+                fail(r, *problem);
+                Show(hooks, total, stored, failures.size());
+                continue;
+            }
+            values[0] = values[0].trimmed();
+            values[8] = values[8].trimmed();
+            QVariantList params;
+            for (const QString &v : values) params << v;
             QString error;
-            if (batch.Run(sql, values, &error)) {
+            if (batch.Run(sql, params, &error)) {
                 ++stored;
                 batch.Done();
             } else {
                 stored -= batch.TakeLost();
-                Tell(hooks.rowFailed, error);
+                fail(r, BankRefusal(error));
             }
-            Show(hooks, total, stored);
+            Show(hooks, total, stored, failures.size());
         }
         batch.Commit();
     } catch (const ESQLiteException &) {
-        Show(hooks, total, batch.Committed());
+        Show(hooks, total, batch.Committed(), failures.size());
         throw;
     }
-    Tell(hooks.message, QStringLiteral("成功导入记录：%1").arg(stored) + StoppedNote(stopped, total - stored));
-    return {total, stored, total - stored};
+    Tell(hooks.message,
+         FinalMessage(stored, failures, StoppedNote(stopped, total - stored - int(failures.size()))));
+    return {total, stored, total - stored, int(failures.size())};
 }
 
 ImportCounts ImportPictures(const QString &sheetPath, const SubjectTables &subject,

@@ -31,8 +31,18 @@ struct ImportCounts {
     int total = 0;      // rows to import
     int success = 0;    // rows stored so far
     int remaining = 0;  // total - success (failed rows stay remaining)
+    int failed = 0;     // rows refused or failed so far
     bool operator==(const ImportCounts &) const = default;
 };
+
+// Why a question row cannot be stored so that the windows can show, answer and edit it, or
+// nothing when it can. values: the row's texts in the order of QuestionSheetColumns();
+// chapters: the chapter numbers of the subject; subjectName: "科目一" or "科目四". The chapter
+// must be one of them (a whole number), the question not blank, and the answer valid for the
+// question type given by the category letters ("C" one letter A-D, "D" two to four letters in
+// A-D order, "E" 对 or 错; the last of them present decides).
+std::optional<QString> QuestionRowProblem(const QStringList &values, const QList<int> &chapters,
+                                          const QString &subjectName);
 
 // How an import talks to its window. Every member may be left empty.
 struct ImportHooks {
@@ -45,7 +55,8 @@ struct ImportHooks {
     std::function<void(const ImportCounts &)> counts;
     // A text for the user: the empty-path notice and the final count of each import.
     std::function<void(const QString &)> message;
-    // The error text of one question row that could not be stored; the import goes on.
+    // The reason one question row was refused or could not be stored ("第 5 行：…", the
+    // sheet's row number); the import goes on. The final message lists them too.
     std::function<void(const QString &)> rowFailed;
     // Rows per committed batch.
     int batchSize = 200;
@@ -66,9 +77,12 @@ private:
 // Imports the sheet named like the question table from the spreadsheet file into the table
 // (a fixed table name: "tb_Test_Km1" or "tb_Test_Km4"). An empty path (after trimming) gives
 // the message "请正确选择Excel路径！" and imports nothing. A file that cannot be read, a missing
-// sheet or column raise spreadsheet::SheetError before anything is stored. At the end the
-// message "成功导入记录：" + stored rows. Raises ESQLiteException when the bank cannot be opened
-// or a batch cannot be committed (the counts then show what is stored).
+// sheet or column raise spreadsheet::SheetError before anything is stored. A row that
+// QuestionRowProblem refuses, or whose cell is a formula without a calculated value, is not
+// stored and counts as failed. At the end the message "成功导入记录：" + stored rows, followed,
+// when rows failed, by "失败：" + their count and the first of them with row number and reason.
+// Raises ESQLiteException when the bank cannot be opened or a batch cannot be committed (the
+// counts then show what is stored).
 ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questionTable,
                                  const ImportHooks &hooks);
 

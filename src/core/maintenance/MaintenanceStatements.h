@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <optional>
 
+#include "core/bank/Subject.h"
 #include "data/BoundStatement.h"
 
 // Statements of the maintenance windows (data manager, question editor, guide article editor).
@@ -15,7 +16,7 @@ namespace Maintenance {
 
 using BoundStatement = ::BoundStatement;
 
-enum class Subject { Km1, Km4 };
+using Subject = ::Subject;
 
 QString QuestionTable(Subject s);  // tb_Test_Km1 / tb_Test_Km4
 QString ChapterView(Subject s);    // vb_Chapter_Km1 / vb_Chapter_Km4

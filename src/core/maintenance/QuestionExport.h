@@ -27,7 +27,22 @@ spreadsheet::GridSheet GridFromResult(const QString &gridName, const QStringList
 // Where a new export of the table goes: folder/<table>_<yyyyMMdd_HHmmss>.xlsx.
 QString ExportFilePath(const QString &folder, const QString &questionTable, const QDateTime &when);
 
-// Selects the whole table and writes it as the sheet "sgExport" of a new workbook at path.
-void ExportQuestionTable(const QString &questionTable, const QString &path);
+// The most characters a cell of a workbook can hold.
+constexpr int kMaxCellChars = 32767;
+
+// What an export did: the grid of the whole table (header row first) and the questions left
+// out of the workbook because a text of theirs does not fit into a cell.
+struct ExportOutcome {
+    spreadsheet::GridSheet grid;
+    QStringList notWritten;  // "科目一 id 12：解析（Analysis）有 40000 个字符"
+};
+
+// Selects the whole table and writes it as the sheet "sgExport" of a new workbook at path,
+// every question but those with a text longer than a cell holds; those are named in the
+// outcome. Raises spreadsheet::SheetError when the workbook cannot be written.
+ExportOutcome ExportQuestionTable(const QString &questionTable, const QString &path);
+
+// The message about the questions an export left out, or empty when it left out none.
+QString NotWrittenMessage(const ExportOutcome &outcome);
 
 }  // namespace maintenance

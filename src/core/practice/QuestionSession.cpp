@@ -17,6 +17,19 @@ void QuestionSession::Load(const QStringList &ids, const QString &table) {
     answer_.clear();
 }
 
+void QuestionSession::LoadSelection(const QString &selection, const QString &table) {
+    Load(source_->Ids(selection), table);
+}
+
+bool QuestionSession::ReadQuestion(Statements::DetailStyle style) {
+    if (!HasQuestion()) return false;
+    std::optional<QuestionDetail> d = source_->Detail(table_, id_, style);
+    if (!d) return false;
+    detail_ = std::move(*d);
+    ShowQuestion(detail_.categories, detail_.answer);
+    return true;
+}
+
 bool QuestionSession::CellOf(int n, int *column, int *row) const {
     if (n < 1) return false;
     *column = AnswerSheet::ColumnOf(n, sheet_.columns());

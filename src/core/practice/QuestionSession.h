@@ -5,6 +5,7 @@
 
 #include "core/practice/AnswerSheet.h"
 #include "core/practice/Grading.h"
+#include "core/practice/QuestionSource.h"
 
 // One question set on an answer sheet, as the practice and exam windows show it: the cursor on
 // a sheet cell with the question it holds, stepping with wrap-around, and an answer input turned
@@ -17,9 +18,14 @@ public:
     int columns() const { return sheet_.columns(); }
     int size() const { return sheet_.size(); }
 
+    // Where questions are read (not owned); set by the owning session before the first load.
+    void Attach(QuestionSource *source) { source_ = source; }
+
     // Lays out a new set: one numbered cell per id, in the given order, all of one table. The
     // cursor then stands on no cell and no question is shown (id() is empty).
     void Load(const QStringList &ids, const QString &table);
+    // Lays out the set a selection statement gives, of the given table.
+    void LoadSelection(const QString &selection, const QString &table);
 
     // The cell of question n (1-based), or false when the sheet has no such cell.
     bool CellOf(int n, int *column, int *row) const;
@@ -48,6 +54,16 @@ public:
     enum class Direction { Forward, Back };
     int StepTarget(Direction d) const;
 
+    // Reads the question under the cursor from the source and shows it (see ShowQuestion).
+    // False, with nothing changed, when the cursor stands on no question or the source holds
+    // none of that id.
+    bool ReadQuestion(Statements::DetailStyle style);
+    // The question read last.
+    const QuestionDetail &detail() const { return detail_; }
+    // Whether the question under the cursor is the one read last (an answer goes only to a
+    // question the learner was shown).
+    bool ReadShown() const { return !id_.isEmpty() && detail_.id == id_ && detail_.table == table_; }
+
     // The question shown at the cursor: its category letters and correct answer. The answer
     // being entered starts from the recorded one.
     void ShowQuestion(const QString &categoryLetters, const QString &correctAnswer);
@@ -72,6 +88,8 @@ public:
     QString CellNumberText() const;
 
 private:
+    QuestionSource *source_ = nullptr;
+    QuestionDetail detail_;
     AnswerSheet sheet_;
     int column_ = 0, row_ = 0;
     QString cellText_;

@@ -1,14 +1,11 @@
 #include "core/practice/QuestionText.h"
 
-#include "data/SqliteTable.h"
+#include "core/practice/QuestionSource.h"
 
-QString QuestionText(int number, const TSQLiteTable &row) {
-    QString text = QString::number(number) + QStringLiteral(". ") + row.GetFieldValByName(QStringLiteral("Question")) +
-                   QStringLiteral("\n\n");
-    if (!row.GetFieldValByName(QStringLiteral("SpecialID")).toUpper().contains(QLatin1Char('E')))
-        text += QStringLiteral("A. ") + row.GetFieldValByName(QStringLiteral("OptionA")) + QStringLiteral("\nB. ") +
-                row.GetFieldValByName(QStringLiteral("OptionB")) + QStringLiteral("\nC. ") +
-                row.GetFieldValByName(QStringLiteral("OptionC")) + QStringLiteral("\nD. ") +
-                row.GetFieldValByName(QStringLiteral("OptionD"));
+QString QuestionText(int number, const QuestionDetail &q) {
+    QString text = QString::number(number) + QStringLiteral(". ") + q.question + QStringLiteral("\n\n");
+    if (!q.categories.toUpper().contains(QLatin1Char('E')))
+        text += QStringLiteral("A. ") + q.options[0] + QStringLiteral("\nB. ") + q.options[1] +
+                QStringLiteral("\nC. ") + q.options[2] + QStringLiteral("\nD. ") + q.options[3];
     return text;
 }

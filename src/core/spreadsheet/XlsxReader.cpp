@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "core/spreadsheet/CellFormat.h"
 #include "core/spreadsheet/SpreadsheetReader.h"
 
 namespace spreadsheet::detail {
@@ -133,12 +134,18 @@ public:
             (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") +
             workbook.mid(folder.size() + (folder.isEmpty() ? 0 : 1)) + QStringLiteral(".rels");
         QHash<QString, QString> targetOfId;
+        QString stylesPart;
         for (const Relationship &r : ReadRelationships(relsName, folder)) {
             targetOfId.insert(r.id, r.target);
             if (r.type.endsWith(QLatin1String("/sharedStrings"))) sharedStringsPart_ = r.target;
+            if (r.type.endsWith(QLatin1String("/styles"))) stylesPart = r.target;
         }
 
         Parse(workbook, [&](QXmlStreamReader &xml) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("workbookPr")) {
+                const QStringView v = xml.attributes().value(QLatin1String("date1904"));
+                date1904_ = v == QLatin1String("1") || v == QLatin1String("true");
+            }
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
                 const QString name = xml.attributes().value(QLatin1String("name")).toString();
                 const QString id = AttributeByLocalName(xml.attributes(), u"id", true);
@@ -146,6 +153,7 @@ public:
                 sheetParts_ << targetOfId.value(id);
             }
         });
+        if (!stylesPart.isEmpty() && entries_.contains(stylesPart.toLower())) ReadStyles(stylesPart);
     }
 
     QStringList SheetNames() const override { return sheetNames_; }
@@ -165,7 +173,8 @@ public:
         bool rowNumbered = false;  // the row element carries its number
         QString type;
         QString value;
-        bool haveValue = false;
+        bool haveValue = false, haveFormula = false;
+        int style = 0;
         Parse(part, [&](QXmlStreamReader &xml) {
             if (xml.isStartElement()) {
                 const QStringView n = xml.name();
@@ -191,8 +200,9 @@ public:
                     }
                     builder.CheckPosition(row, column);
                     type = xml.attributes().value(QLatin1String("t")).toString();
+                    style = xml.attributes().value(QLatin1String("s")).toInt();
                     value.clear();
-                    haveValue = false;
+                    haveValue = haveFormula = false;
                 } else if (n == QLatin1String("v")) {
                     value = ReadText(xml);
                     haveValue = true;
@@ -200,11 +210,17 @@ public:
                     value = ReadRichText(xml);
                     haveValue = true;
                 } else if (n == QLatin1String("f")) {
+                    haveFormula = true;
                     xml.skipCurrentElement();
                 }
             } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
                 if (row < 0) Damaged(QStringLiteral("cell outside a row"));
-                if (haveValue) builder.Cell(row, column, CellText(type, value));
+                // A formula that was never calculated has no value, or an empty one that is
+                // not a text.
+                if (haveFormula && (!haveValue || (value.isEmpty() && type != QLatin1String("str"))))
+                    builder.Cell(row, column, QString(), true);
+                else if (haveValue)
+                    builder.Cell(row, column, CellText(type, value, style));
             }
         });
         return builder.Finish();
@@ -220,7 +236,7 @@ private:
              QStringLiteral("Excel文件已损坏，无法读取：%1（%2）").arg(path_, what));
     }
 
-    QString CellText(const QString &type, const QString &value) {
+    QString CellText(const QString &type, const QString &value, int style) {
         if (type == QLatin1String("s")) {
             bool ok = false;
             const qint64 i = value.trimmed().toLongLong(&ok);
@@ -234,9 +250,32 @@ private:
         if (type.isEmpty() || type == QLatin1String("n")) {
             bool ok = false;
             const double d = value.trimmed().toDouble(&ok);
-            return ok ? NumberText(d) : value;
+            if (!ok) return value;
+            const int format = style >= 0 && style < styleFormats_.size() ? styleFormats_[style] : 0;
+            return FormatNumber(d, formats_.contains(format) ? formats_.value(format)
+                                                             : BuiltinFormatCode(format),
+                                date1904_);
         }
-        return value;  // str, inlineStr, e, d: the text as stored
+        if (type == QLatin1String("str")) return DecodeXmlEscapes(value);
+        return value;  // inlineStr (decoded as read), e, d: the text as stored
+    }
+
+    // The number formats of the workbook and the format of each cell style.
+    void ReadStyles(const QString &part) {
+        bool inCellXfs = false;
+        Parse(part, [&](QXmlStreamReader &xml) {
+            const QStringView n = xml.name();
+            if (xml.isStartElement() && n == QLatin1String("numFmt")) {
+                const QXmlStreamAttributes a = xml.attributes();
+                formats_.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                                a.value(QLatin1String("formatCode")).toString());
+            } else if (n == QLatin1String("cellXfs")) {
+                inCellXfs = xml.isStartElement();
+            } else if (inCellXfs && xml.isStartElement() && n == QLatin1String("xf")) {
+                if (styleFormats_.size() >= limits_.maxSharedStrings) TooMuchText();
+                styleFormats_ << xml.attributes().value(QLatin1String("numFmtId")).toInt();
+            }
+        });
     }
 
     // Text content of the current element, counted against the text bound.
@@ -263,7 +302,7 @@ private:
             xml.readNext();
             if (xml.isStartElement()) {
                 if (xml.name() == QLatin1String("t")) {
-                    text += ReadText(xml);
+                    text += DecodeXmlEscapes(ReadText(xml));
                     if (text.size() > limits_.maxTextChars) TooMuchText();
                 } else if (xml.name() == QLatin1String("rPh") ||
                            xml.name() == QLatin1String("phoneticPr")) {
@@ -279,7 +318,7 @@ private:
     }
 
     [[noreturn]] void TooMuchText() const {
-        Fail(ErrorKind::TooLarge, QStringLiteral("Excel文件中的文字过多：%1").arg(path_));
+        TooLarge(QStringLiteral("%1 的文字超过 %2 个字符。").arg(path_).arg(limits_.maxTextChars));
     }
 
     void LoadSharedStrings() {
@@ -329,7 +368,10 @@ private:
             handle(xml);
         }
         if (device.exceeded())
-            Fail(ErrorKind::TooLarge, QStringLiteral("Excel文件过大：%1（%2）").arg(path_, part));
+            TooLarge(QStringLiteral("%1 的“%2”部分解压后超过 %3 MB，或其中一段文字超过 %4 MB。")
+                         .arg(path_, part)
+                         .arg(limits_.maxPartBytes >> 20)
+                         .arg(limits_.maxMarkupGap >> 20));
         if (xml.hasError() || device.failed())
             Damaged(part + QStringLiteral(": ") + xml.errorString());
         file.close();
@@ -345,6 +387,9 @@ private:
     QString sharedStringsPart_;
     QStringList sharedStrings_;
     bool sharedStringsLoaded_ = false;
+    QHash<int, QString> formats_;  // numFmtId → format code, of the workbook's own formats
+    QList<int> styleFormats_;      // cell style → numFmtId
+    bool date1904_ = false;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLibrary>
+#include <QRegularExpression>
 
 #include "core/spreadsheet/SpreadsheetReader.h"
 
@@ -96,7 +97,12 @@ void WriteWorkbook(const QString &path, const QList<GridSheet> &grids) {
             const QStringList &row = grid.cells[r];
             for (int c = 0; c < row.size(); ++c) {
                 if (row[c].isEmpty()) continue;
-                const QByteArray text = row[c].toUtf8();
+                // The library writes a carriage return as "_x000D_" but leaves such a text
+                // typed literally as it is: escape its underscore, so it reads back unchanged.
+                static const QRegularExpression literalEscape(
+                    QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+                const QByteArray text =
+                    QString(row[c]).replace(literalEscape, QStringLiteral("_x005F_\\1")).toUtf8();
                 const lxw_error e =
                     x.worksheet_write_string(sheet, static_cast<lxw_row_t>(r),
                                              static_cast<lxw_col_t>(c), text.constData(), nullptr);

@@ -9,8 +9,8 @@ QString CarCounter(int bankKind) {
                           QStringLiteral(" where id =") + QString::number(bankKind)});
 }
 
-QString ChapterCounters(int subject) {
-    return StatementText({QStringLiteral(" select * "), subject == 4 ? QStringLiteral(" from vb_Chapter_Km4 ")
+QString ChapterCounters(Subject subject) {
+    return StatementText({QStringLiteral(" select * "), subject == Subject::Km4 ? QStringLiteral(" from vb_Chapter_Km4 ")
                                                                      : QStringLiteral(" from vb_Chapter_Km1 ")});
 }
 

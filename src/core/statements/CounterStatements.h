@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/Subject.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ namespace Statements {
 // The counter row of a bank kind in vb_CarCounter.
 QString CarCounter(int bankKind);
 
-QString ChapterCounters(int subject);  // vb_Chapter_Km1 (subject 1) or vb_Chapter_Km4
+QString ChapterCounters(Subject subject);  // vb_Chapter_Km1 (subject 1) or vb_Chapter_Km4
 QString SpecialCounters(int kind);     // vb_Special_Km4 for kind 5, else vb_Special_Km1
 // The row of vb_WrongCounter for the subject-1 window with a noted bank kind (5: the small-car
 // row), and for the subject-4 window.
