@@ -21,6 +21,7 @@
 #include "data/SqliteHelper.h"
 #include "ui/BigPicFrm.h"
 #include "ui/FormBase.h"
+#include "ui/Guard.h"
 #include "ui/Skins.h"
 
 namespace {
@@ -80,6 +81,12 @@ AppContext::AppContext() {
     FrmMock1 = add(new TFrmMock1(this, FrmMain));
     FrmMock2 = add(new TFrmMock2(this, FrmMain));
     FrmSubmit = add(new TFrmSubmit(this, FrmMain));
+
+    // A change to the bank from a maintenance window shows at once in the practice window.
+    auto refreshPractice = [this] { Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); }); };
+    QObject::connect(FrmDataManager, &TFrmDataManager::bankChanged, FrmMain, refreshPractice);
+    QObject::connect(FrmDataModify, &TFrmDataModify::bankChanged, FrmMain, refreshPractice);
+    QObject::connect(FrmDataUpdate, &TFrmDataUpdate::bankChanged, FrmMain, refreshPractice);
 }
 
 AppContext::~AppContext() {

@@ -552,6 +552,7 @@ void TFrmMain::SwitchBankKind(int kind) {
 }
 
 void TFrmMain::StartSelection(const QString &modeLabel, const QString &selection) {
+    lastSelection_ = selection;
     SetModeLabel(modeLabel);
     LoadQuestionSet(selection);
 }
@@ -602,13 +603,32 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
         showEmptySet();
         return;
     }
-    const int p = session_.ResumeOffer(q.size());
+    const int p = refreshing_ ? 0 : session_.ResumeOffer(q.size());
     if (p > 0 && !Dialogs().confirm(this, session_.ResumeQuestion(p))) {
         session_.DeclineResume();
         GoToQuestion(1);
     } else {
         GoToQuestion(p > 0 ? p : 1);
     }
+}
+
+void TFrmMain::RefreshAfterBankChange() {
+    if (firstShow_ || loading_) return;  // no set yet, or one being laid out
+    const int number = CurrentNumber();
+    const QString caption = session_.caption();
+    const qsizetype open = caption.indexOf(QStringLiteral("「"));
+    const QString modeLabel = open >= 0 ? caption.mid(open) : QString();
+    session_.ApplyBankKind(session_.bankKind());  // the caption's count read again
+    // The default set puts its own label back; another set keeps the one it had.
+    if (!lastSelection_.trimmed().isEmpty() && !modeLabel.isEmpty()) session_.SetModeLabel(modeLabel);
+    gbQuestion->setTitle(session_.caption());
+    refreshing_ = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{refreshing_};
+    LoadQuestionSet(lastSelection_);
+    if (number > 1 && SetSize() > 0) GoToQuestion(qMin(number, SetSize()));
 }
 
 // An empty set: nothing to answer, and a line saying so in place of the question.
