@@ -1,7 +1,8 @@
 // Practice-window timings on the default bank, offscreen:
 //  - from an answer input to the next question shown: a right answer with "答对自转" on, and a
 //    wrong answer (its wrong-book statements run) followed by "下一题";
-//  - loading the whole subject-1 small-car set into the answer sheet.
+//  - loading the whole subject-1 small-car set into the answer sheet;
+//  - switching to a chapter set of 1,087 questions and of one chapter, painted.
 //
 //   QT_QPA_PLATFORM=offscreen bench_practice [--benchmark_repetitions=5]
 #include <benchmark/benchmark.h>
@@ -80,6 +81,22 @@ void LoadSmallCarSet(benchmark::State &state) {
     state.counters["questions"] = mainWindow->SetSize();
 }
 BENCHMARK(LoadSmallCarSet)->Unit(benchmark::kMillisecond);
+
+// Switching to another set in the shown window, as the chapter window does: from the call to the
+// first question shown and the window painted. Every chapter of subject 1 (1,087 questions on the
+// default bank) against chapter 1 alone; the two should cost about the same.
+void SwitchToChapters(benchmark::State &state, const QString &chapters) {
+    const QString sql = Statements::ChapterSelection(BankKind::TableKm1, chapters, Statements::Order::Sequential);
+    for (auto _ : state) {
+        mainWindow->StartSelection(QStringLiteral("「02.章节练习」"), sql);
+        QApplication::processEvents();
+    }
+    state.counters["questions"] = mainWindow->SetSize();
+}
+void SwitchToEveryChapter(benchmark::State &state) { SwitchToChapters(state, QStringLiteral("1,2,3,4,5,6")); }
+void SwitchToChapterOne(benchmark::State &state) { SwitchToChapters(state, QStringLiteral("1")); }
+BENCHMARK(SwitchToEveryChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchToChapterOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

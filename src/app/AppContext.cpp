@@ -24,8 +24,11 @@
 #include "record/StatisticsFrm.h"
 #include "core/record/LearnerRecord.h"
 #include "ui/DialogService.h"
+#include "data/SqliteHelper.h"
 #include "ui/BigPicFrm.h"
 #include "ui/FormBase.h"
+#include "ui/Guard.h"
+#include "ui/Skins.h"
 
 namespace {
 
@@ -58,6 +61,12 @@ AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     record_->SetProblemHandler([this](const QString &message) {
         if (BookCanBeKept()) Dialogs().message(FrmMain, message);
     });
+    // The bank's key is derived on another thread while the windows are built.
+    PrepareBankKey();
+    // The stored skin is in force before any window exists, so that each widget takes it when it
+    // is first shown; the main window's start-up applies it again at no cost. Set afterwards, it
+    // would restyle every widget of all twenty windows.
+    ApplySkin();
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
     // The main window is created first; the others are its children, shown on demand.
@@ -87,6 +96,12 @@ AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     FrmSubmit = add(new TFrmSubmit(this, FrmMain));
     FrmStatistics = add(new TFrmStatistics(this, FrmMain));
     FrmExamHistory = add(new TFrmExamHistory(this, FrmMain));
+
+    // A change to the bank from a maintenance window shows at once in the practice window.
+    auto refreshPractice = [this] { Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); }); };
+    QObject::connect(FrmDataManager, &TFrmDataManager::bankChanged, FrmMain, refreshPractice);
+    QObject::connect(FrmDataModify, &TFrmDataModify::bankChanged, FrmMain, refreshPractice);
+    QObject::connect(FrmDataUpdate, &TFrmDataUpdate::bankChanged, FrmMain, refreshPractice);
 }
 
 AppContext::~AppContext() {

@@ -1,9 +1,18 @@
 #include "data/SqliteDatabase.h"
 
-#include <openssl/evp.h>
+// The one-block digest functions are the fast way to run the key derivation's 128,000 hashes;
+// OpenSSL 3 marks them deprecated but keeps them.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <cstring>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "data/Sqlite3.h"
 #include "data/SqliteException.h"
@@ -53,33 +62,163 @@ QString SQLiteCodeText(int code) {
     }
 }
 
-std::optional<QByteArray> RawBankKey(sqlite3 *db, const QByteArray &passPhrase) {
-    // The salt is read through the connection's own file handle. Opening the file a second time
-    // would not do: on POSIX, closing any descriptor of a file drops every lock the process
-    // holds on it, and a connection that lost its locks lets another program merge and delete
-    // the write-ahead log under it.
+namespace {
+
+// The salt: the first bytes of the file, read through SQLite's own file handle. Opening the file
+// a second time would not do: on POSIX, closing any descriptor of a file drops every lock the
+// process holds on it, and a connection that lost its locks lets another program merge and
+// delete the write-ahead log under it. SQLite keeps the locks of one file per process together
+// and closes its own descriptor only when none is held.
+std::optional<QByteArray> salt(sqlite3 *db) {
     sqlite3_file *file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
         !file->pMethods)
         return std::nullopt;
-    QByteArray salt(kSaltSize, '\0');
-    if (file->pMethods->xRead(file, salt.data(), kSaltSize, 0) != SQLITE_OK)
-        return std::nullopt;  // a missing or empty file: no salt yet
+    QByteArray bytes(kSaltSize, '\0');
+    if (file->pMethods->xRead(file, bytes.data(), kSaltSize, 0) != SQLITE_OK)
+        return std::nullopt;  // an empty file: no salt yet
+    return bytes;
+}
 
-    // The cache is keyed by the salt and a digest of the phrase; the phrase itself is not kept.
-    static QHash<QByteArray, QByteArray> cache;
-    const QByteArray cacheKey =
-        salt + QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256);
-    if (auto it = cache.constFind(cacheKey); it != cache.constEnd()) return *it;
+std::optional<QByteArray> salt(const QString &fileName) {
+    sqlite3 *db = nullptr;
+    std::optional<QByteArray> result;
+    if (sqlite3_open_v2(fileName.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        result = salt(db);
+    sqlite3_close(db);
+    return result;
+}
 
-    unsigned char key[kKeySize];
-    if (PKCS5_PBKDF2_HMAC_SHA1(passPhrase.constData(), static_cast<int>(passPhrase.size()),
-                               reinterpret_cast<const unsigned char *>(salt.constData()),
-                               kSaltSize, kKdfIterations, kKeySize, key) != 1)
-        return std::nullopt;
-    const QByteArray raw = "x'" + QByteArray(reinterpret_cast<const char *>(key), kKeySize).toHex() + "'";
-    cache.insert(cacheKey, raw);
+}  // namespace
+
+QByteArray Pbkdf2HmacSha1(const QByteArray &passPhrase, const QByteArray &salt, int iterations, int length) {
+    // HMAC's key: the phrase, or its digest when longer than a block, padded with zeros.
+    unsigned char key[SHA_CBLOCK] = {};
+    if (passPhrase.size() > SHA_CBLOCK)
+        SHA1(reinterpret_cast<const unsigned char *>(passPhrase.constData()), passPhrase.size(), key);
+    else
+        std::memcpy(key, passPhrase.constData(), passPhrase.size());
+    unsigned char pad[SHA_CBLOCK];
+    SHA_CTX inner, outer;
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x36;
+    SHA1_Init(&inner);
+    SHA1_Update(&inner, pad, SHA_CBLOCK);
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x5c;
+    SHA1_Init(&outer);
+    SHA1_Update(&outer, pad, SHA_CBLOCK);
+
+    QByteArray derived;
+    for (quint32 block = 1; derived.size() < length; ++block) {
+        const unsigned char index[4] = {static_cast<unsigned char>(block >> 24), static_cast<unsigned char>(block >> 16),
+                                        static_cast<unsigned char>(block >> 8), static_cast<unsigned char>(block)};
+        unsigned char u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
+        SHA_CTX c = inner;
+        SHA1_Update(&c, salt.constData(), salt.size());
+        SHA1_Update(&c, index, sizeof index);
+        SHA1_Final(u, &c);
+        c = outer;
+        SHA1_Update(&c, u, sizeof u);
+        SHA1_Final(u, &c);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < iterations; ++i) {
+            c = inner;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            c = outer;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            for (int j = 0; j < SHA_DIGEST_LENGTH; ++j) t[j] ^= u[j];
+        }
+        derived.append(reinterpret_cast<const char *>(t), qMin<int>(sizeof t, length - derived.size()));
+        OPENSSL_cleanse(u, sizeof u);
+        OPENSSL_cleanse(t, sizeof t);
+    }
+    OPENSSL_cleanse(key, sizeof key);
+    OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    return derived;
+}
+
+namespace {
+
+std::optional<QByteArray> derive(const QByteArray &passPhrase, const QByteArray &salt) {
+    QByteArray key = Pbkdf2HmacSha1(passPhrase, salt, kKdfIterations, kKeySize);
+    const QByteArray raw = "x'" + key.toHex() + "'";
+    OPENSSL_cleanse(key.data(), key.size());
     return raw;
+}
+
+// The derived keys, done or under way, by the file's salt and a digest of the phrase (the phrase
+// itself is not kept). A key asked for while its derivation runs in the background is waited
+// for, never derived twice. Safe to use from any thread.
+class KeyCache {
+public:
+    using Key = std::shared_future<std::optional<QByteArray>>;
+    enum class Run { Here, InBackground };
+
+    ~KeyCache() {
+        // A derivation still under way at exit is waited for, so it never outlives the cache.
+        for (std::thread &t : workers_) t.join();
+    }
+
+    Key get(const QByteArray &passPhrase, const QByteArray &salt, Run run) {
+        const QByteArray id = salt + QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256);
+        std::promise<std::optional<QByteArray>> promise;
+        Key key;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (auto it = keys_.constFind(id); it != keys_.constEnd()) return *it;
+            key = promise.get_future().share();
+            keys_.insert(id, key);
+            if (run == Run::InBackground) {
+                workers_.emplace_back([passPhrase, salt, p = std::move(promise)]() mutable {
+                    p.set_value(derive(passPhrase, salt));
+                });
+                return key;
+            }
+        }
+        promise.set_value(derive(passPhrase, salt));
+        return key;
+    }
+
+private:
+    std::mutex mutex_;
+    QHash<QByteArray, Key> keys_;
+    std::vector<std::thread> workers_;
+};
+
+KeyCache &keyCache() {
+    // The cache waits for a background derivation before the crypto library is torn down.
+    InitCryptoLibrary();
+    static KeyCache cache;
+    return cache;
+}
+
+}  // namespace
+
+void InitCryptoLibrary() {
+    // (Options must be named: a call with none returns without doing anything.)
+    static const bool ready =
+        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1;
+    Q_UNUSED(ready);
+}
+
+std::optional<QByteArray> RawBankKey(const QString &fileName, const QByteArray &passPhrase) {
+    const std::optional<QByteArray> s = salt(fileName);
+    if (!s) return std::nullopt;
+    return keyCache().get(passPhrase, *s, KeyCache::Run::Here).get();
+}
+
+std::optional<QByteArray> RawBankKey(sqlite3 *db, const QByteArray &passPhrase) {
+    const std::optional<QByteArray> s = salt(db);
+    if (!s) return std::nullopt;
+    return keyCache().get(passPhrase, *s, KeyCache::Run::Here).get();
+}
+
+void DeriveBankKeyInBackground(const QString &fileName, const QByteArray &passPhrase) {
+    if (const std::optional<QByteArray> s = salt(fileName))
+        keyCache().get(passPhrase, *s, KeyCache::Run::InBackground);
 }
 
 TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, const std::optional<QByteArray> &passPhrase,

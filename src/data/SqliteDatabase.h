@@ -42,7 +42,25 @@ private:
 QString SQLiteCodeText(int code);
 
 // Derives (once per pass phrase and file salt) the raw key of a SQLCipher file, so that opening
-// the bank does not pay for the key derivation on every call. The salt is read from the open
-// connection's file. Returns the key in SQLCipher's raw-key notation x'...', or nothing when the
-// file has no salt yet (an empty file).
+// the bank does not pay for the key derivation on every call. Returns the key in SQLCipher's
+// raw-key notation x'...', or nothing when the file has no salt yet (missing or empty file). The
+// salt is read through SQLite, never by opening the file alongside a connection that holds locks.
+// Safe to call from any thread; a derivation already under way is waited for.
+std::optional<QByteArray> RawBankKey(const QString &fileName, const QByteArray &passPhrase);
+// The same for the file of an open connection.
 std::optional<QByteArray> RawBankKey(sqlite3 *db, const QByteArray &passPhrase);
+
+// Initialises the crypto library once. Functions registered to run at exit run in reverse order:
+// an object made after this call (a connection, the key cache) is cleaned up at exit before the
+// library's own clean-up runs.
+void InitCryptoLibrary();
+
+// PBKDF2 with HMAC-SHA1 (RFC 8018): `length` bytes from a pass phrase and a salt. The pads' digest
+// states are computed once rather than at every one of the iterations: the same key in about half
+// the time of the crypto library's general routine.
+QByteArray Pbkdf2HmacSha1(const QByteArray &passPhrase, const QByteArray &salt, int iterations, int length);
+
+// Starts deriving that key on a thread of its own and returns at once, so that the derivation runs
+// while the caller does other work; the next RawBankKey for the same file and phrase waits for
+// it. Does nothing when the file has no salt yet, or the key is already derived or under way.
+void DeriveBankKeyInBackground(const QString &fileName, const QByteArray &passPhrase);

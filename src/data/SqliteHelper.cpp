@@ -6,7 +6,6 @@
 #include <QFile>
 #include <cstdio>
 #include <memory>
-#include <openssl/crypto.h>
 
 #include "settings/Secrets.h"
 #include "data/ParameterBinder.h"
@@ -88,13 +87,8 @@ private:
 
 BankConnection &bank() {
     // Closing a connection that wrote encrypts pages again, so the cipher library must outlive
-    // it. Functions registered to run at exit run in reverse order: initialising the library
-    // (which registers its own clean-up) before the connection exists makes the connection's
-    // close come first.
-    // (Options must be named: a call with none returns without doing anything.)
-    static const bool cipherReady =
-        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1;
-    Q_UNUSED(cipherReady);
+    // it: initialised first, it is cleaned up after the connection's close.
+    InitCryptoLibrary();
     static BankConnection connection;
     return connection;
 }
@@ -213,6 +207,10 @@ bool executeAll(const QStringList &sqls) {
 }  // namespace
 
 QString BankFilePath() { return QDir::currentPath() + QStringLiteral("/Driver.dll"); }
+
+void PrepareBankKey() {
+    DeriveBankKeyInBackground(BankFilePath(), BankPassPhrase());
+}
 
 TableRef RunSelection(const QString &sql) { return select(bank().get(), sql, {}); }
 TableRef RunSelection(const QString &sql, const QVariantList &params) {

@@ -36,6 +36,10 @@ bool RunStatement(const BoundStatement &statement);
 // error handler and gives false.
 bool RunStatements(const QStringList &sqls);
 
+// Starts deriving the bank's key in the background (see DeriveBankKeyInBackground), so that the
+// first call on the bank waits for less of it. Without a bank file, does nothing.
+void PrepareBankKey();
+
 // Closes the bank connection kept between calls (the next call opens it again), so that the
 // file can be replaced, copied or checked as one self-contained file.
 void CloseBank();

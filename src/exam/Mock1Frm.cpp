@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include "ui/AppServices.h"
 #include "core/exam/Exam.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "exam/Mock2Frm.h"
 
@@ -25,7 +25,7 @@ TFrmMock1::TFrmMock1(AppServices *svc, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resize(kNoticeWidth, kNoticeHeight);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/exam_notice.png")));
+    Controls::PictureOnShow(Image1, QStringLiteral(":/pictures/exam_notice.png"));
 
     btnStart = new QPushButton(QStringLiteral("确定"), this);
     btnStart->setObjectName(QStringLiteral("btnStart"));

@@ -210,7 +210,7 @@ void TFrmMock2::buildRightColumn() {
     // The current question stands out in blue whatever the skin, apart from the green and red of
     // answered questions.
     sgUp->setStyleSheet(QStringLiteral(
-        "QTableWidget { selection-background-color: #2f6fdb; selection-color: white; }"));
+        "TSheetGrid { selection-background-color: #2f6fdb; selection-color: white; }"));
     sgUp->setGeometry(6, 24, kCellWidth * Exam::kColumns + 2 * sgUp->frameWidth(),
                       10 * kCellHeight + 2 * sgUp->frameWidth());
     sgUp->setColourFunction([this](int c, int r) {
@@ -266,7 +266,7 @@ void TFrmMock2::wire() {
     on(ckbAutoNext, &QCheckBox::clicked, &TFrmMock2::ckbAutoNextClick);
     on(tmTimeout, &QTimer::timeout, &TFrmMock2::tmTimeoutTimer);
     on(imgTest, &TPictureArea::clicked, &TFrmMock2::imgTestClick);
-    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    connect(sgUp, &TSheetGrid::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
     });
 }

@@ -1,11 +1,11 @@
 #include "exam/SubmitFrm.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/AppServices.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "exam/Mock2Frm.h"
 
@@ -18,7 +18,7 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(1, 1, 459, 442);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/submit_hint.png")));
+    Controls::PictureOnShow(Image1, QStringLiteral(":/pictures/submit_hint.png"));
 
     QFont bf = font();
     bf.setPixelSize(16);

@@ -40,7 +40,10 @@ TFrmDataGuideModify::TFrmDataGuideModify(AppServices *svc, QWidget *parent)
     g->addWidget(memContent, 1, 1);
 
     auto *row = new QHBoxLayout;
-    lblMsg = new QLabel(QStringLiteral("lblMsg"), this);
+    lblTarget = new QLabel(this);
+    lblTarget->setObjectName(QStringLiteral("lblTarget"));
+    g->addWidget(lblTarget, 3, 0, 1, 2);
+    lblMsg = new QLabel(QString(), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     row->addWidget(lblMsg, 1);
     auto button = [this, row](const QString &name, const QString &text) {
@@ -63,7 +66,28 @@ TFrmDataGuideModify::TFrmDataGuideModify(AppServices *svc, QWidget *parent)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
+namespace {
+// The list caption of a guide table ("科目一"), or the table name when it is none of them.
+QString GuideCaption(const QString &table) {
+    const qsizetype i = GuideTables().indexOf(table);
+    return i >= 0 ? GuideCaptions().value(i) : table;
+}
+}  // namespace
+
+void TFrmDataGuideModify::ShowTargets() {
+    QString text = QStringLiteral("“增加”保存到：") + GuideCaption(GuideTable);
+    text += loadedTable_.isEmpty()
+                ? QStringLiteral("　　“修改”：没有载入文章（在文章列表中双击一篇）")
+                : QStringLiteral("　　“修改”改写：%1 的第 %2 篇").arg(GuideCaption(loadedTable_)).arg(loadedId_);
+    lblTarget->setText(text);
+}
+
 void TFrmDataGuideModify::LoadGuide() {
+    lblMsg->clear();  // a message about the article shown before does not carry over
+    struct Targets {
+        TFrmDataGuideModify *w;
+        ~Targets() { w->ShowTargets(); }
+    } targets{this};
     const auto id = ParseId(GuideId);
     if (!IsGuideTable(GuideTable) || !id) {
         lblMsg->setText(QStringLiteral("没有可载入的文章"));
@@ -101,6 +125,7 @@ void TFrmDataGuideModify::btnAddClick() {
     memContent->clear();
     // The fields no longer show the article loaded before.
     loadedTable_.clear();
+    ShowTargets();
     lblMsg->setText(QStringLiteral("增加成功！"));
 }
 

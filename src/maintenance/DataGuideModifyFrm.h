@@ -23,7 +23,11 @@ public:
     QPlainTextEdit *memContent = nullptr;
     QPushButton *btnAdd = nullptr, *btnModify = nullptr, *btnClose = nullptr;
     QLabel *lblMsg = nullptr;
+    QLabel *lblTarget = nullptr;  // where "增加" writes and which article "修改" changes
 
+    // Shows in lblTarget the table "增加" writes to and the article "修改" changes; run after
+    // GuideTable is set.
+    void ShowTargets();
     // Loads article GuideId of GuideTable into the fields; it becomes the article "修改" changes.
     void LoadGuide();
     // The article "修改" changes: its table and id (empty table: none loaded).
@@ -31,7 +35,10 @@ public:
     qlonglong LoadedId() const { return loadedId_; }
 
 protected:
-    void FormShow() override { centerOnScreen(); }
+    void FormShow() override {
+        centerOnScreen();
+        ShowTargets();
+    }
 
 private:
     void btnAddClick();

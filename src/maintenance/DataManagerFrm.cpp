@@ -106,13 +106,10 @@ TFrmDataManager::TFrmDataManager(AppServices *svc, QWidget *parent)
                 Border::Sizeable) {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(6, 6, 6, 6);
-    auto *top = new QHBoxLayout;
-    btnUpdateTest = button(this, QStringLiteral("btnUpdateTest"), QStringLiteral("打开升级题库窗口"));
-    top->addWidget(btnUpdateTest);
-    top->addStretch();
-    v->addLayout(top);
-
     sPageControl1 = named(new QTabWidget(this), QStringLiteral("sPageControl1"));
+    // The button stands beside the tabs, visible on every tab, without a row of its own.
+    btnUpdateTest = button(sPageControl1, QStringLiteral("btnUpdateTest"), QStringLiteral("打开升级题库窗口"));
+    sPageControl1->setCornerWidget(btnUpdateTest, Qt::TopRightCorner);
     sTabSheet1 = buildTestsTab();
     sTabSheet2 = buildImportTab();
     sTabSheet3 = buildExportTab();
@@ -164,17 +161,27 @@ QWidget *TFrmDataManager::buildTestsTab() {
     row2->addWidget(btnSearch);
     v->addLayout(row2);
 
-    auto *chapters = new QHBoxLayout;
-    gbChapter1 = named(new QGroupBox(QStringLiteral("章节分类【科目一】"), tab), QStringLiteral("gbChapter1"));
-    gbChapter4 = named(new QGroupBox(QStringLiteral("章节分类【科目四】"), tab), QStringLiteral("gbChapter4"));
+    // The chapter and category boxes share one tabbed area, so that the listing keeps most of
+    // the window's height.
+    tabFilter = named(new QTabWidget(tab), QStringLiteral("tabFilter"));
+    tabChapters = named(new QWidget, QStringLiteral("tabChapters"));
+    auto *chapters = new QHBoxLayout(tabChapters);
+    chapters->setContentsMargins(4, 4, 4, 4);
+    gbChapter1 = named(new QGroupBox(QStringLiteral("章节分类【科目一】"), tabChapters), QStringLiteral("gbChapter1"));
+    gbChapter4 = named(new QGroupBox(QStringLiteral("章节分类【科目四】"), tabChapters), QStringLiteral("gbChapter4"));
     chapterKm1 = chapterBoxes(gbChapter1, QStringLiteral("cbChapterKm1_"), Captions::ChapterTitles(Subject::Km1));
     chapterKm4 = chapterBoxes(gbChapter4, QStringLiteral("cbChapterKm4_"), Captions::ChapterTitles(Subject::Km4));
     chapters->addWidget(gbChapter1, 1);
     chapters->addWidget(gbChapter4, 1);
-    v->addLayout(chapters);
+    tabFilter->addTab(tabChapters, QStringLiteral("章节分类"));
+    tabSpecial = named(new QWidget, QStringLiteral("tabSpecial"));
+    auto *specials = new QVBoxLayout(tabSpecial);
+    specials->setContentsMargins(4, 4, 4, 4);
+    tabFilter->addTab(tabSpecial, QStringLiteral("专项分类"));
+    v->addWidget(tabFilter);
 
     const SpecialBoxGroup special =
-        MakeSpecialGroup(tab, QStringLiteral("专项分类【科目一、四】（和章节分类独立显示）"), 4);
+        MakeSpecialGroup(tabSpecial, QStringLiteral("专项分类【科目一、四】（和章节分类独立显示）"), 4);
     gbSpecial = special.group;
     specialBoxes = special.byLetter;
     specialInGroupOrder = special.inGroupOrder;
@@ -182,9 +189,11 @@ QWidget *TFrmDataManager::buildTestsTab() {
         cb->setToolTip(kHint);
         cb->setFixedHeight(kBoxHeight);
     }
-    v->addWidget(gbSpecial);
+    specials->addWidget(gbSpecial);
+    specials->addStretch();
 
     sg = named(new TStringGrid(6, 2, 1, tab), QStringLiteral("sg"));
+    sg->setToolTip(QStringLiteral("双击一行或按回车键，在修改窗口中打开该题"));
     v->addWidget(sg, 1);
 
     auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
@@ -197,6 +206,7 @@ QWidget *TFrmDataManager::buildTestsTab() {
     for (QCheckBox *cb : specialBoxes)
         connect(cb, &QCheckBox::clicked, this, guarded(&TFrmDataManager::CBSpecialShow_Click));
     connect(btnShowModifyFrm, &QPushButton::clicked, this, guarded(&TFrmDataManager::btnShowModifyFrmClick));
+    connect(sg, &TStringGrid::rowActivated, this, [this](int row) { Guarded(this, [this, row] { sgDblClick(row); }); });
     return tab;
 }
 
@@ -360,6 +370,7 @@ void TFrmDataManager::subjectChosen() { RefreshSpecialCounters(CounterKind(Curre
 
 void TFrmDataManager::showListing(const QString &sql, const QVariantList &params) {
     const TableRef result = RunSelection(sql, params);
+    listedSubject_ = CurrentSubject();
     lblTotalTest->setText(QString::number(result->RowCount()));
     FillStringGrid(sg, *result, 0, 1);
 }
@@ -387,6 +398,13 @@ void TFrmDataManager::CBSpecialShow_Click() {
 
 void TFrmDataManager::btnShowModifyFrmClick() { svc_->ShowWindow(QStringLiteral("FrmDataModify")); }
 
+void TFrmDataManager::sgDblClick(int row) {
+    const auto id = row >= 1 ? ParseId(sg->Cell(0, row)) : std::nullopt;
+    if (!id) return;  // the empty row of an empty listing
+    if (auto *editor = svc_->WindowAs<TFrmDataModify>(QStringLiteral("FrmDataModify")))
+        editor->OpenQuestion(listedSubject_, *id);
+}
+
 void TFrmDataManager::btnUpdateTestClick() { svc_->ShowWindow(QStringLiteral("FrmDataUpdate")); }
 
 void TFrmDataManager::LoadGuideList() {
@@ -397,6 +415,7 @@ void TFrmDataManager::LoadGuideList() {
 void TFrmDataManager::btnOpenDataGuideModifyClick() {
     TFrmDataGuideModify *editor = guideEditor();
     editor->GuideTable = GuideTable(cbGuide->currentIndex());
+    editor->ShowTargets();
     editor->showAndRaise();
 }
 
@@ -473,7 +492,14 @@ void TFrmDataManager::runImport(const std::function<void(const maintenance::Impo
             f->importing_ = false;
         }
     } restore{this, starters, showCounts};
-    job(hooks);
+    // Whatever was stored, the other windows show the bank as it now is.
+    try {
+        job(hooks);
+    } catch (...) {
+        emit bankChanged();
+        throw;
+    }
+    emit bankChanged();
 }
 
 void TFrmDataManager::ImportQuestionSheet(const QString &questionTable) {

@@ -36,6 +36,8 @@ public:
     QPushButton *btnShowModifyFrm = nullptr;
     QLineEdit *edKeyword = nullptr;
     QPushButton *btnSearch = nullptr;
+    QTabWidget *tabFilter = nullptr;  // pages "章节分类" and "专项分类"
+    QWidget *tabChapters = nullptr, *tabSpecial = nullptr;
     QGroupBox *gbChapter1 = nullptr, *gbChapter4 = nullptr, *gbSpecial = nullptr;
     QList<QCheckBox *> chapterKm1, chapterKm4;  // cbChapterKm1_1 …, cbChapterKm4_1 …
     QList<QCheckBox *> specialBoxes;            // cbSpecialA … cbSpecialR, letter order
@@ -75,6 +77,10 @@ public:
     // Imports the picture files named by the questions of one subject.
     void ImportPictures(const maintenance::SubjectTables &subject);
 
+signals:
+    // Questions or pictures were added to the bank.
+    void bankChanged();
+
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *e) override;
@@ -92,6 +98,9 @@ private:
     void CBChapterShow_Click();
     void CBSpecialShow_Click();
     void btnShowModifyFrmClick();
+    // Opens the question editor on the listed question of a row (double-click or Enter).
+    void sgDblClick(int row);
+    Maintenance::Subject listedSubject_ = Maintenance::Subject::Km1;
     void btnUpdateTestClick();
     void btnOpenDataGuideModifyClick();
     void sgGuideDblClick(int row);

@@ -19,6 +19,7 @@
 #include "maintenance/MaintBoxes.h"
 #include "ui/PictureArea.h"
 #include "ui/CounterBoxes.h"
+#include "ui/DialogService.h"
 #include "data/SqliteException.h"
 #include "data/SqliteHelper.h"
 #include "core/maintenance/MaintenanceRules.h"
@@ -158,6 +159,7 @@ void TFrmDataModify::buildOptions(QGridLayout *g) {
         auto *ed = named(new QLineEdit(gbOption), QStringLiteral("edOption") + letter);
         og->addWidget(cb, i, 0);
         og->addWidget(ed, i, 1);
+        connect(cb, &QCheckBox::clicked, this, [this] { answerTouched_ = true; });
         optionBoxes << cb;
         optionEdits << ed;
     }
@@ -165,6 +167,12 @@ void TFrmDataModify::buildOptions(QGridLayout *g) {
     judge->setSpacing(24);  // 对 and 错 read as two choices
     rbtnRight = named(new QRadioButton(QStringLiteral("对"), gbOption), QStringLiteral("rbtnRight"));
     rbtnWrong = named(new QRadioButton(QStringLiteral("错"), gbOption), QStringLiteral("rbtnWrong"));
+    // At most one of 对 and 错, and a click on the ticked one unticks it: a stray click on a
+    // choice question can be taken back.
+    for (QRadioButton *r : {rbtnRight, rbtnWrong}) {
+        r->setAutoExclusive(false);
+        connect(r, &QRadioButton::clicked, this, [this, r] { tickJudgement(r); });
+    }
     judge->addWidget(rbtnRight);
     judge->addWidget(rbtnWrong);
     judge->addStretch();
@@ -183,8 +191,52 @@ void TFrmDataModify::buildOptions(QGridLayout *g) {
 std::optional<qlonglong> TFrmDataModify::typedId() {
     const QString text = edTestID->text();
     const auto id = ParseId(text);
-    if (!id) loadNote(text.isEmpty() ? QStringLiteral("请输入题号") : QStringLiteral("题号应为整数：") + text);
+    if (!id)
+        loadNote(text.isEmpty()       ? QStringLiteral("请输入题号")
+                 : IsLongNumber(text) ? QStringLiteral("题号太长：") + text
+                                      : QStringLiteral("题号应为整数：") + text);
     return id;
+}
+
+void TFrmDataModify::tickJudgement(QRadioButton *clicked) {
+    answerTouched_ = true;
+    if (clicked->isChecked()) Untick(clicked == rbtnRight ? rbtnWrong : rbtnRight);
+}
+
+TFrmDataModify::Fields TFrmDataModify::shownFields() const {
+    Fields f;
+    f.texts << memQuestion->toPlainText() << memAnalysis->toPlainText();
+    for (const QLineEdit *e : optionEdits) f.texts << e->text();
+    for (const QCheckBox *cb : optionBoxes) f.ticks << cb->isChecked();
+    f.ticks << rbtnRight->isChecked() << rbtnWrong->isChecked();
+    for (const QCheckBox *cb : specialBoxes) f.ticks << cb->isChecked();
+    return f;
+}
+
+bool TFrmDataModify::HasUnsavedEdits() const { return loaded_ && shownFields() != *loaded_; }
+
+bool TFrmDataModify::mayDropEdits() {
+    if (!HasUnsavedEdits()) return true;
+    const QString which = QStringLiteral("%1第 %2 题")
+                              .arg(loadedSubject_ == Subject::Km1 ? QStringLiteral("科目一") : QStringLiteral("科目四"))
+                              .arg(loadedId_);
+    if (!Dialogs().confirm(this, which + QStringLiteral("的修改还没有保存。放弃这些修改吗？"))) return false;
+    loaded_.reset();  // dropped: nothing to ask about again
+    return true;
+}
+
+void TFrmDataModify::OpenQuestion(Subject s, qlonglong id) {
+    const bool wasShown = isVisible();
+    showAndRaise();
+    if (!wasShown && HasUnsavedEdits()) return;  // kept when the window came up
+    if (s == subject_ && loaded_ && id == loadedId_) return;  // already shown, edits and all
+    if (!mayDropEdits()) return;
+    (s == Subject::Km1 ? rbtnKm1 : rbtnKm4)->setChecked(true);
+    if (s != subject_) {
+        subject_ = s;
+        RefreshSpecialCounters(CounterKind(s), specialBoxes);
+    }
+    goTo(id);
 }
 
 void TFrmDataModify::loadNote(const QString &text) {
@@ -208,6 +260,16 @@ void TFrmDataModify::goTo(qlonglong id) {
 void TFrmDataModify::LoadTest() {
     const auto id = typedId();
     if (!id) return;
+    const bool sameQuestion = loaded_ && *id == loadedId_ && subject_ == loadedSubject_;
+    if (HasUnsavedEdits()) {
+        // Typing the shown id again (after erasing it) keeps the edits.
+        if (sameQuestion) return;
+        if (!mayDropEdits()) {
+            const QSignalBlocker quiet(edTestID);
+            edTestID->setText(QString::number(loadedId_));
+            return;
+        }
+    }
     const BoundStatement s = LoadQuestion(subject_, *id);
     const TableRef row = RunSelection(s.sql, s.params);
     if (row->RowCount() == 0) {
@@ -241,6 +303,15 @@ void TFrmDataModify::LoadTest() {
     const auto ticks = TicksOfCategories(field("SpecialID"));
     for (int i = 0; i < specialBoxes.size(); ++i) specialBoxes[i]->setChecked(ticks[static_cast<size_t>(i)]);
     showPicture(*row);
+
+    loaded_ = shownFields();
+    loadedId_ = *id;
+    loadedSubject_ = subject_;
+    loadedAnswer_ = field("Answer");
+    answerTouched_ = false;
+    // An answer the boxes cannot show as it is stored ("ACE", "ac") would be rewritten silently.
+    if (!AnswerShownAsStored(loadedAnswer_))
+        loadNote(QStringLiteral("题库中的答案“%1”不是有效的答案，请重新勾选").arg(loadedAnswer_));
 }
 
 void TFrmDataModify::showPicture(const TSQLiteTable &row) {
@@ -267,13 +338,21 @@ void TFrmDataModify::showPicture(const TSQLiteTable &row) {
 
 void TFrmDataModify::FormShow() {
     centerOnScreen();
-    goTo(1);
+    // Edits left unsaved when the window was closed are kept unless the maintainer drops them.
+    if (mayDropEdits()) {
+        if (subject_ != Subject::Km1) {
+            rbtnKm1->setChecked(true);
+            subject_ = Subject::Km1;
+        }
+        goTo(1);
+    }
     RefreshSpecialCounters(CounterKind(subject_), specialBoxes);
 }
 
 void TFrmDataModify::closeEvent(QCloseEvent *e) {
-    // The next showing is on subject 1.
-    if (rbtnKm4->isChecked()) {
+    // The next showing is on subject 1. Closing asks nothing (it also happens when the program
+    // ends): unsaved edits stay in the fields, and the next showing asks about them.
+    if (rbtnKm4->isChecked() && !HasUnsavedEdits()) {
         rbtnKm1->setChecked(true);
         Guarded(this, [this] { subjectChosen(Subject::Km1); });
     }
@@ -281,6 +360,10 @@ void TFrmDataModify::closeEvent(QCloseEvent *e) {
 }
 
 void TFrmDataModify::subjectChosen(Subject s) {
+    if (s != subject_ && !mayDropEdits()) {
+        (subject_ == Subject::Km1 ? rbtnKm1 : rbtnKm4)->setChecked(true);
+        return;
+    }
     subject_ = s;
     RefreshSpecialCounters(CounterKind(s), specialBoxes);
     LoadTest();
@@ -319,6 +402,18 @@ void TFrmDataModify::btnModifyClick() {
     t.wrong = rbtnWrong->isChecked();
     QuestionFields f;
     f.special = CategoriesOfBoxes(BoxStates(specialInGroupOrder));
+    // Only an answer a learner can give for the question's type is saved.
+    QStringList optionTexts;
+    for (const QLineEdit *e : optionEdits) optionTexts << TrimControls(e->text());
+    std::optional<QString> problem;
+    if (!answerTouched_ && !AnswerShownAsStored(loadedAnswer_) && *id == loadedId_)
+        problem = QStringLiteral("题库中的答案“%1”不是有效的答案，请先勾选正确的答案。").arg(loadedAnswer_);
+    else
+        problem = AnswerProblem(f.special, t, optionTexts);
+    if (problem) {
+        Dialogs().alert(this, Severity::Warning, QStringLiteral("没有保存：") + *problem);
+        return;
+    }
     f.question = TrimControls(memQuestion->toPlainText());
     f.optionA = TrimControls(optionEdits[0]->text());
     f.optionB = TrimControls(optionEdits[1]->text());
@@ -328,6 +423,10 @@ void TFrmDataModify::btnModifyClick() {
     f.analysis = TrimControls(memAnalysis->toPlainText());
     const BoundStatement s = ModifyQuestion(subject_, *id, f);
     if (!RunStatement(s.sql, s.params)) return;
+    loaded_ = shownFields();
+    loadedAnswer_ = f.answer;
+    answerTouched_ = false;
+    emit bankChanged();
     message(QStringLiteral("修改成功!"));
     RefreshSpecialCounters(CounterKind(subject_), specialBoxes);
     if (cbAutoNext->isChecked()) goTo(*id + 1);

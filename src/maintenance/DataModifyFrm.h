@@ -39,8 +39,17 @@ public:
 
     Maintenance::Subject CurrentSubject() const { return subject_; }
     QString CurrentTestTable() const { return Maintenance::QuestionTable(subject_); }
-    // Loads the question whose id is the text of edTestID.
+    // Loads the question whose id is the text of edTestID. When the shown question has unsaved
+    // edits and another question is asked for, asks first; a "no" keeps the edits and the id.
     void LoadTest();
+    // Shows the window on a question of a subject (after asking about unsaved edits).
+    void OpenQuestion(Maintenance::Subject s, qlonglong id);
+    // True when the shown question's fields differ from what was loaded.
+    bool HasUnsavedEdits() const;
+
+signals:
+    // A question of the bank was changed.
+    void bankChanged();
 
 protected:
     void FormShow() override;
@@ -67,4 +76,20 @@ private:
     void message(const QString &text);
     bool loadNoteShown_ = false;
     Maintenance::Subject subject_ = Maintenance::Subject::Km1;
+
+    // What the fields show, to tell unsaved edits.
+    struct Fields {
+        QStringList texts;  // question, analysis, options A … D
+        QList<bool> ticks;  // answer boxes, 对, 错, then the category boxes in letter order
+        bool operator==(const Fields &) const = default;
+    };
+    Fields shownFields() const;
+    // Asks whether unsaved edits may be dropped; true when there are none or the answer is yes.
+    bool mayDropEdits();
+    void tickJudgement(class QRadioButton *clicked);
+    std::optional<Fields> loaded_;  // the fields as loaded (none before a first load)
+    qlonglong loadedId_ = 0;
+    Maintenance::Subject loadedSubject_ = Maintenance::Subject::Km1;
+    QString loadedAnswer_;        // the answer text stored in the bank
+    bool answerTouched_ = false;  // an answer control was clicked since the load
 };

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -18,6 +20,9 @@
 
 #include "core/maintenance/CellTable.h"
 #include "core/maintenance/RegExHelper.h"
+#include "data/BankErrorText.h"
+#include "data/SqliteBatch.h"
+#include "data/SqliteException.h"
 #include "data/SqliteHelper.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -47,24 +52,36 @@ const GridColumn kColumns[ColumnCount] = {
     {"6选项D", 140, "【选项D】 "},    {"7答案", 60, "【答案】 "},      {"8分析", 200, "【分析】 "},
     {"9图片名称", 120, "【图片名称】 "}};
 
-// A cell text between single quotes, every quote inside doubled.
-QString Q(const QString &text) { return QLatin1Char('\'') + QuoteText(text) + QLatin1Char('\''); }
-
-// The insert statement of one grid row into a question table under a chapter.
-QString InsertStatement(int subject, int chapterId, const TCellTable &cells, int row) {
-    auto c = [&](int column) { return Q(cells.Cell(column, row)); };
-    const QString comma = QStringLiteral(",");
+// The insert statement of a grid row into a question table; the chapter and the row's cells
+// are bound in the order of InsertValues.
+QString InsertStatement(int subject) {
     return StatementText({
         subject == 1 ? QStringLiteral("insert into tb_Test_Km1(ChapterID,Question, ")
                      : QStringLiteral("insert into tb_Test_Km4(ChapterID,Question, "),
         QStringLiteral(" OptionA,OptionB,OptionC,OptionD, "),
         QStringLiteral(" Answer,Analysis,PicName, "),
         QStringLiteral(" isWrong,WrongTimes)"),
-        QStringLiteral(" values(") + QString::number(chapterId) + comma + c(ColQuestion) + comma,
-        c(ColA) + comma + c(ColB) + comma + c(ColC) + comma + c(ColD) + comma,
-        c(ColAnswer) + comma + c(ColAnalysis) + comma + c(ColPicture) + comma,
-        QStringLiteral("0") + comma + QStringLiteral("0") + QStringLiteral(")"),
+        QStringLiteral(" values(?,?,"),
+        QStringLiteral("?,?,?,?,"),
+        QStringLiteral("?,?,?,"),
+        QStringLiteral("0,0)"),
     });
+}
+
+QVariantList InsertValues(int chapterId, const TCellTable &cells, int row) {
+    QVariantList values{chapterId};
+    for (int c : {ColQuestion, ColA, ColB, ColC, ColD, ColAnswer, ColAnalysis, ColPicture})
+        values << cells.Cell(c, row);
+    return values;
+}
+
+// Row numbers for a message: the first few, then how many more.
+QString RowList(const QList<int> &rows) {
+    QStringList shown;
+    for (int i = 0; i < rows.size() && i < 10; ++i) shown << QString::number(rows[i]);
+    QString text = shown.join(QStringLiteral("、"));
+    if (rows.size() > 10) text += QStringLiteral(" 等");
+    return text;
 }
 
 // A range box's text read as an integer (blanks around it allowed).
@@ -95,11 +112,21 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     using Controls::Focus;
     btnAnalysis = Controls::Button(this, QStringLiteral("btnAnalysis"), QStringLiteral("分析HTML（题目列表网页源码）"),
                                    QString(), Focus::Tab);
-    sButton2 = Controls::Button(this, QStringLiteral("sButton2"), QStringLiteral("清空mem和sg"), QString(), Focus::Tab);
+    sButton2 = Controls::Button(this, QStringLiteral("sButton2"), QStringLiteral("清空网页源码和表格"), QString(),
+                                Focus::Tab);
     btnMsg = Controls::Button(this, QStringLiteral("btnMsg"), QStringLiteral("0"), QStringLiteral("最近一次匹配的个数"),
                               Focus::None);
     btnMsg->setMinimumWidth(80);
+    btnMsg->setFlat(true);
+    auto *msgCaption = Controls::Label(this, QStringLiteral("lblMsgCap"), QStringLiteral("找到题目："));
     lblSaveResult = Controls::Label(this, QStringLiteral("lblSaveResult"), QString());
+    lblSaveResult->setWordWrap(true);
+    pbSave = named(new QProgressBar(this), "pbSave");
+    pbSave->setFormat(QStringLiteral("正在保存：%v / %m 行"));
+    pbSave->setVisible(false);
+    btnStopSave = Controls::Button(this, QStringLiteral("btnStopSave"), QStringLiteral("停止保存"), QString(),
+                                   Focus::Tab);
+    btnStopSave->setVisible(false);
 
     memHtml = named(new QPlainTextEdit(this), "memHtml");
     memHtml->setPlaceholderText(QStringLiteral("在此粘贴题目列表网页的源码，然后点击“分析HTML”"));
@@ -131,7 +158,8 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     auto *buttons = new QGridLayout;
     buttons->addWidget(btnAnalysis, 0, 0);
     buttons->addWidget(sButton2, 0, 1);
-    buttons->addWidget(btnMsg, 0, 2);
+    buttons->addWidget(msgCaption, 0, 2);
+    buttons->addWidget(btnMsg, 0, 3);
     buttons->setRowStretch(1, 1);
     auto *top = new QHBoxLayout;
     top->addWidget(sPageControl1, 1);
@@ -147,13 +175,18 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     auto *root = new QVBoxLayout(this);
     root->addLayout(top);
     root->addWidget(splitter_, 1);
-    root->addWidget(lblSaveResult);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblSaveResult, 1);
+    bottom->addWidget(pbSave);
+    bottom->addWidget(btnStopSave);
+    root->addLayout(bottom);
 
     auto guarded = [this](auto handler) { return GuardedSlot(this, handler); };
     connect(btnAnalysis, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnAnalysisClick));
     connect(sButton2, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::sButton2Click));
     connect(btnSaveKm1, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnSaveKm1Click));
     connect(btnSaveKm4, &QPushButton::clicked, this, guarded(&TFrmDataUpdate::btnSaveKm4Click));
+    connect(btnStopSave, &QPushButton::clicked, this, [this] { stopSave_ = true; });
     connect(menuNLine, &QAction::triggered, this, guarded(&TFrmDataUpdate::menuNLineClick));
     connect(menuFirstLine, &QAction::triggered, this, guarded(&TFrmDataUpdate::menuFirstLineClick));
     connect(menuLastLine, &QAction::triggered, this, guarded(&TFrmDataUpdate::menuLastLineClick));
@@ -232,9 +265,9 @@ bool TFrmDataUpdate::SetCurrentRow(int row) {
 }
 
 void TFrmDataUpdate::SetBusy(bool busy) {
-    analysing_ = busy;
-    // While the analysis lets window events run, nothing may start that reads or rewrites the
-    // rows it is writing: a second analysis, the clearing, a save, an edit of the page source.
+    // While the analysis or a save lets window events run, nothing may start that reads or
+    // rewrites the rows: a second analysis, the clearing, a save, an edit of the page source or
+    // of a cell.
     for (QWidget *w : {static_cast<QWidget *>(btnAnalysis), static_cast<QWidget *>(sButton2),
                        static_cast<QWidget *>(btnSaveKm1), static_cast<QWidget *>(btnSaveKm4)})
         w->setEnabled(!busy);
@@ -247,11 +280,23 @@ void TFrmDataUpdate::SetBusy(bool busy) {
 }
 
 void TFrmDataUpdate::btnAnalysisClick() {
-    if (analysing_) return;
+    if (analysing_ || saving_) return;
+    // A new analysis starts from an empty grid: rows of an earlier page must not linger in
+    // hidden rows or in the columns the analysis does not write.
+    if ((cells_->ColumnHasText(ColAnalysis) || cells_->ColumnHasText(ColPicture)) &&
+        !Dialogs().confirm(this, QStringLiteral("重新分析会清空表格中现有的全部行，包括手工填写的"
+                                                "“8分析”和“9图片名称”。继续吗？")))
+        return;
+    cells_->ClearRows();
+    memView->clear();
+    analysing_ = true;
     SetBusy(true);
     struct Done {
         TFrmDataUpdate *w;
-        ~Done() { w->SetBusy(false); }
+        ~Done() {
+            w->analysing_ = false;
+            w->SetBusy(false);
+        }
     } done{this};
     QElapsedTimer sincePump;
     sincePump.start();
@@ -269,9 +314,8 @@ void TFrmDataUpdate::btnAnalysisClick() {
 }
 
 void TFrmDataUpdate::sButton2Click() {
-    if (analysing_) return;
-    for (int r = 1; r < cells_->RowCount(); ++r)
-        for (int c = 0; c < ColumnCount; ++c) cells_->SetCell(c, r, QString());
+    if (analysing_ || saving_) return;
+    cells_->ClearRows();  // hidden rows too: nothing of an earlier page stays behind
     memHtml->clear();
     memView->clear();  // after the cells, whose changes show in it
 }
@@ -290,37 +334,111 @@ void TFrmDataUpdate::btnSaveKm4Click() { SaveRows(4, cbKm4, edBeginKm4, edEndKm4
 
 void TFrmDataUpdate::SaveRows(int subject, const QComboBox *chapter, const QLineEdit *begin,
                               const QLineEdit *end) {
-    if (analysing_) return;
+    if (analysing_ || saving_) return;
     int first = 0, last = 0;
     for (const QLineEdit *box : {begin, end}) {
         int &value = box == begin ? first : last;
         if (!readInteger(box, value)) {
-            Dialogs().message(this, QStringLiteral("“%1”不是有效的整数。").arg(box->text()));
+            static const QRegularExpression digits(QStringLiteral("^\\s*-?\\d+\\s*$"));
+            Dialogs().alert(this, Severity::Warning,
+                            (digits.match(box->text()).hasMatch() ? QStringLiteral("序号范围“%1”太大，没有保存。")
+                                                                  : QStringLiteral("序号范围“%1”不是整数，没有保存。"))
+                                .arg(box->text()));
             return;
         }
     }
     if (last < first) return;
     const int chapterId = chapter->currentIndex() + 1;
-    // Rows past the stored ones are empty, and row 0 is the header: neither is saved.
-    const int from = std::max(first, 1), to = std::min(last, cells_->StoredRows() - 1);
-    int inserted = 0, failed = 0;
-    auto report = [&] {
-        const qint64 skipped = qint64(last) - first + 1 - inserted - failed;
-        lblSaveResult->setText(QStringLiteral("%1第 %2 至 %3 行：插入 %4 条，失败 %5 条，跳过 %6 行（表头或提问为空）")
-                                   .arg(subject == 1 ? QStringLiteral("科目一") : QStringLiteral("科目四"))
-                                   .arg(first).arg(last).arg(inserted).arg(failed).arg(skipped));
+    // Only the rows the grid shows are saved: never the header, never a hidden row.
+    const int shownLast = cells_->RowCount() - 1;
+    const int from = std::max(first, 1), to = std::min(last, shownLast);
+    const int rows = std::max(0, to - from + 1);
+    QString cut;
+    if (rows == 0)
+        cut = QStringLiteral("所填范围第 %1 至 %2 行不在表格的第 1 至 %3 行之内，没有保存。")
+                  .arg(first).arg(last).arg(shownLast);
+    else if (from != first || to != last)
+        cut = QStringLiteral("所填范围第 %1 至 %2 行超出表格的第 1 至 %3 行，只保存了第 %4 至 %5 行。")
+                  .arg(first).arg(last).arg(shownLast).arg(from).arg(to);
+    const QString subjectName = subject == 1 ? QStringLiteral("科目一") : QStringLiteral("科目四");
+
+    int inserted = 0, skipped = 0, done = 0;
+    QList<int> failedRows;
+    QString firstError;
+    bool stopped = false;
+    auto report = [&](const QString &ending) {
+        QString text = QStringLiteral("%1第 %2 至 %3 行：插入 %4 条，失败 %5 条，跳过 %6 行（提问为空）")
+                           .arg(subjectName).arg(from).arg(to).arg(inserted).arg(failedRows.size()).arg(skipped);
+        if (rows == 0) text.clear();
+        if (!ending.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("；")) + ending;
+        if (!cut.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("。")) + cut;
+        lblSaveResult->setText(text);
     };
-    try {
-        for (int r = from; r <= to; ++r) {
-            if (cells_->Cell(ColQuestion, r).trimmed().isEmpty()) continue;
-            if (RunStatement(InsertStatement(subject, chapterId, *cells_, r))) ++inserted;
-            else ++failed;
+    if (rows == 0) {
+        report(QString());
+        return;
+    }
+
+    // Rows are stored in batches, one transaction each, with window events in between: the
+    // window stays responsive, the progress shows and "停止保存" ends the save after the row in
+    // hand. A stop or a crash keeps whole batches.
+    saving_ = true;
+    stopSave_ = false;
+    SetBusy(true);
+    pbSave->setRange(0, rows);
+    pbSave->setValue(0);
+    pbSave->setVisible(true);
+    btnStopSave->setVisible(true);
+    struct Done {
+        TFrmDataUpdate *w;
+        ~Done() {
+            w->saving_ = false;
+            w->pbSave->setVisible(false);
+            w->btnStopSave->setVisible(false);
+            w->SetBusy(false);
         }
-    } catch (...) {
-        report();
+    } finish{this};
+    QElapsedTimer sincePump;
+    sincePump.start();
+    const QString sql = InsertStatement(subject);
+    try {
+        TSQLiteBatch batch(saveBatchSize_);
+        for (int r = from; r <= to; ++r, ++done) {
+            if (sincePump.elapsed() >= eventInterval_) {
+                pbSave->setValue(done);
+                QCoreApplication::processEvents();
+                sincePump.restart();
+            }
+            if ((stopped = stopSave_)) break;
+            if (cells_->Cell(ColQuestion, r).trimmed().isEmpty()) {
+                ++skipped;
+                continue;
+            }
+            QString error;
+            if (batch.Run(sql, InsertValues(chapterId, *cells_, r), &error)) {
+                ++inserted;
+                batch.Done();
+            } else {
+                inserted -= batch.TakeLost();
+                failedRows << r;
+                if (firstError.isEmpty()) firstError = error;
+            }
+        }
+        batch.Commit();
+    } catch (const ESQLiteException &) {
+        report(QStringLiteral("保存中断，已保存的行保留在题库中"));
+        if (inserted > 0) emit bankChanged();
         throw;
     }
-    report();
+    report(stopped ? QStringLiteral("已停止，第 %1 行起未保存").arg(from + done) : QString());
+    if (inserted > 0) emit bankChanged();
+    if (!failedRows.isEmpty()) {
+        const PlainError e = PlainBankError(firstError);
+        Dialogs().alert(this, Severity::Warning,
+                        QStringLiteral("第 %1 行未能保存（共 %2 行），其余行已保存。\n原因：%3")
+                            .arg(RowList(failedRows)).arg(failedRows.size()).arg(e.text),
+                        e.details);
+    }
 }
 
 void TFrmDataUpdate::menuFirstLineClick() { SetCurrentRow(1); }

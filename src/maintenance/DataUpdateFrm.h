@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -27,7 +28,9 @@ public:
     QComboBox *cbKm1, *cbKm4;
     QLineEdit *edBeginKm1, *edEndKm1, *edBeginKm4, *edEndKm4;
     QPushButton *btnSaveKm1, *btnSaveKm4;
-    QLabel *lblSaveResult;  // one line after each save: inserted, failed, skipped
+    QLabel *lblSaveResult;  // one line after each save: inserted, failed, skipped, how the range was cut
+    QProgressBar *pbSave;    // rows of the range gone through, while a save runs
+    QPushButton *btnStopSave;  // stops a running save (shown while it runs)
     QPlainTextEdit *memHtml, *memView;
     QTableView *sg;
     QPushButton *btnAnalysis, *sButton2, *btnMsg;
@@ -40,8 +43,16 @@ public:
     int CurrentRow() const;
     // True while the analysis runs.
     bool Analysing() const { return analysing_; }
-    // How often the analysis lets window events run, in ms (0: after every match).
+    // True while a save runs.
+    bool Saving() const { return saving_; }
+    // How often the analysis and a save let window events run, in ms (0: after every match or row).
     void SetEventInterval(int ms) { eventInterval_ = ms; }
+    // Rows per committed transaction of a save.
+    void SetSaveBatchSize(int rows) { saveBatchSize_ = rows; }
+
+signals:
+    // Questions were added to the bank.
+    void bankChanged();
 
 protected:
     void FormShow() override;
@@ -65,5 +76,8 @@ private:
     TCellTable *cells_;
     QSplitter *splitter_;
     bool analysing_ = false;
+    bool saving_ = false;
+    bool stopSave_ = false;
     int eventInterval_ = 40;
+    int saveBatchSize_ = 200;
 };

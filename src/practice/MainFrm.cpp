@@ -369,7 +369,7 @@ void TFrmMain::wire() {
     on(ckbAutoAnalysis, &QCheckBox::clicked, &TFrmMain::ckbAutoAnalysisClick);
     on(cbSound, &QComboBox::activated, &TFrmMain::cbSoundChange);
     on(cbFontSize, &QComboBox::activated, &TFrmMain::cbFontSizeChange);
-    connect(sgUp, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    connect(sgUp, &TSheetGrid::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column >= 0) Guarded(this, [&] { sgUpSelectCell(column, row); });
     });
     connect(imgTest, &TPictureArea::mousePressed, this,
@@ -552,6 +552,7 @@ void TFrmMain::SwitchBankKind(int kind) {
 }
 
 void TFrmMain::StartSelection(const QString &modeLabel, const QString &selection) {
+    lastSelection_ = selection;
     SetModeLabel(modeLabel);
     LoadQuestionSet(selection);
 }
@@ -586,8 +587,8 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
     } reset{loading_};
 
     QuestionSession &q = session_.questions();
-    // Lay the sheet out row by row. Paints and timers run between rows; clicks and keys wait until
-    // the set is laid out, so no other action can change the bank kind or the caption half-way.
+    // Lay the sheet out, then let paints and timers run once; clicks and keys wait until the set
+    // is laid out, so no other action can change the bank kind or the caption half-way.
     sgUp->showNumbers(q.sheet(),
                       [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     FitSheetColumns();
@@ -602,13 +603,32 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
         showEmptySet();
         return;
     }
-    const int p = session_.ResumeOffer(q.size());
+    const int p = refreshing_ ? 0 : session_.ResumeOffer(q.size());
     if (p > 0 && !Dialogs().confirm(this, session_.ResumeQuestion(p))) {
         session_.DeclineResume();
         GoToQuestion(1);
     } else {
         GoToQuestion(p > 0 ? p : 1);
     }
+}
+
+void TFrmMain::RefreshAfterBankChange() {
+    if (firstShow_ || loading_) return;  // no set yet, or one being laid out
+    const int number = CurrentNumber();
+    const QString caption = session_.caption();
+    const qsizetype open = caption.indexOf(QStringLiteral("「"));
+    const QString modeLabel = open >= 0 ? caption.mid(open) : QString();
+    session_.ApplyBankKind(session_.bankKind());  // the caption's count read again
+    // The default set puts its own label back; another set keeps the one it had.
+    if (!lastSelection_.trimmed().isEmpty() && !modeLabel.isEmpty()) session_.SetModeLabel(modeLabel);
+    gbQuestion->setTitle(session_.caption());
+    refreshing_ = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{refreshing_};
+    LoadQuestionSet(lastSelection_);
+    if (number > 1 && SetSize() > 0) GoToQuestion(qMin(number, SetSize()));
 }
 
 // An empty set: nothing to answer, and a line saying so in place of the question.

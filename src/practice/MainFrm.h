@@ -38,7 +38,10 @@ public:
     int BankKind() const override { return session_.bankKind(); }
     void SwitchBankKind(int kind) override;
     void StartSelection(const QString &modeLabel, const QString &selection) override;
-    void LoadDefaultSet() override { LoadQuestionSet(QString()); }
+    void LoadDefaultSet() override {
+        lastSelection_.clear();
+        LoadQuestionSet(QString());
+    }
     const QString &CurrentTable() const { return session_.table(); }
     // Reads the settings key "Car", sets the bank kind and table, and the caption to the bank's
     // title and count without a mode label.
@@ -56,6 +59,10 @@ public:
     enum class Direction { Forward, Back };
     void StepQuestion(Direction d);
     void FitSheetColumns();
+    // The bank was changed elsewhere (a maintenance window stored questions): the caption's count
+    // and the set in practice are read again, and the same question number is shown where the
+    // set still has it. Nothing is asked.
+    void RefreshAfterBankChange();
     const AnswerSheet &Sheet() const { return session_.questions().sheet(); }
     int SetSize() const { return session_.questions().size(); }
     int CurrentNumber() const { return session_.questions().number(); }
@@ -162,6 +169,8 @@ private:
     bool analysisOpen_ = false;
     bool firstShow_ = true;
     bool loading_ = false;
+    bool refreshing_ = false;  // a set reloaded after a bank change: no offer to resume
+    QString lastSelection_;    // the selection of the set in practice (empty: the default set)
     bool answering_ = false;  // an answer is being handled: the study-mode countdown waits
     int memoryTrimCounter_ = 10;
 

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
@@ -54,6 +56,31 @@ void SetTone(QWidget *w, Tone tone) {
     w->setProperty("tone", value);
     w->style()->unpolish(w);
     w->style()->polish(w);
+}
+
+namespace {
+class PictureLoader : public QObject {
+public:
+    PictureLoader(QLabel *label, const QString &fileName) : QObject(label), fileName_(fileName) {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QLabel *>(watched);
+            label->removeEventFilter(this);
+            label->setPixmap(QPixmap(fileName_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString fileName_;
+};
+}  // namespace
+
+void PictureOnShow(QLabel *label, const QString &fileName) {
+    new PictureLoader(label, fileName);
 }
 
 }  // namespace Controls

@@ -39,4 +39,8 @@ QFont PixelFont(const QFont &base, int pixels, bool bold);
 enum class Tone { Alert, Right };
 void SetTone(QWidget *w, Tone tone);
 
+// Gives a label its picture when the label is first shown: a window built at start-up and
+// opened later (or never) does not decode its pictures at start-up.
+void PictureOnShow(QLabel *label, const QString &fileName);
+
 }  // namespace Controls

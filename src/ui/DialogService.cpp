@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "data/BankErrorText.h"
 #include "data/SqliteHelper.h"
 
 namespace {
@@ -34,12 +35,28 @@ DialogService &Dialogs() { return *current(); }
 
 void SetDialogService(std::unique_ptr<DialogService> service) {
     current() = service ? std::move(service) : std::make_unique<QtDialogService>();
-    // Statement errors of the bank are reported as plain message boxes.
-    SetStatementErrorHandler([](const QString &text) { Dialogs().message(QApplication::activeWindow(), text); });
+    // Statement errors of the bank are reported in plain words, the bank's own text as details.
+    SetStatementErrorHandler([](const QString &text) {
+        const PlainError e = PlainBankError(text);
+        Dialogs().alert(QApplication::activeWindow(), Severity::Error, e.text, e.details);
+    });
 }
 
 void QtDialogService::message(QWidget *parent, const QString &text) {
     QMessageBox::information(parent, appTitle(), text, QMessageBox::Ok);
+}
+
+void DialogService::alert(QWidget *parent, Severity, const QString &text, const QString &) {
+    message(parent, text);
+}
+
+void QtDialogService::alert(QWidget *parent, Severity severity, const QString &text, const QString &details) {
+    QMessageBox box(severity == Severity::Error     ? QMessageBox::Critical
+                    : severity == Severity::Warning ? QMessageBox::Warning
+                                                    : QMessageBox::Information,
+                    appTitle(), text, QMessageBox::Ok, parent);
+    if (!details.isEmpty()) box.setDetailedText(details);
+    box.exec();
 }
 
 bool QtDialogService::confirm(QWidget *parent, const QString &text) {

@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// How grave a message is: it decides the icon of its box.
+enum class Severity { Information, Warning, Error };
+
 // Every message box, confirmation, input box and file dialog of the program goes through the
 // current dialog service. The program installs the one that shows Qt dialogs; tests install a
 // scripted one.
@@ -14,6 +17,10 @@ public:
     virtual ~DialogService() = default;
     // A plain message with an OK button.
     virtual void message(QWidget *parent, const QString &text) = 0;
+    // A fault or a refusal: the warning or error icon, a plain text, and details (the bank's
+    // own words, file names) that are shown only on request.
+    virtual void alert(QWidget *parent, Severity severity, const QString &text,
+                       const QString &details = QString());
     // A question with Yes and No; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
     // A one-line input; false when cancelled.
@@ -34,6 +41,7 @@ void SetDialogService(std::unique_ptr<DialogService> service);
 class QtDialogService : public DialogService {
 public:
     void message(QWidget *parent, const QString &text) override;
+    void alert(QWidget *parent, Severity severity, const QString &text, const QString &details) override;
     bool confirm(QWidget *parent, const QString &text) override;
     bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter,
@@ -46,13 +54,24 @@ public:
 class ScriptedDialogService : public DialogService {
 public:
     QStringList messages;       // texts of message boxes, in order
+    QList<Severity> severities;  // the severity of each message box
+    QStringList details;         // the details of each message box (empty for plain messages)
     QStringList confirmations;  // texts of questions, in order
     QList<bool> confirmAnswers;
     QStringList inputAnswers;
     QStringList fileAnswers;
     QStringList fileFilters;  // filters of the file dialogs asked for, in order
 
-    void message(QWidget *, const QString &text) override { messages << text; }
+    void message(QWidget *, const QString &text) override {
+        messages << text;
+        severities << Severity::Information;
+        details << QString();
+    }
+    void alert(QWidget *, Severity severity, const QString &text, const QString &more) override {
+        messages << text;
+        severities << severity;
+        details << more;
+    }
     bool confirm(QWidget *, const QString &text) override {
         confirmations << text;
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();

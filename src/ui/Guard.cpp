@@ -1,17 +1,24 @@
 #include "ui/Guard.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ui/DialogService.h"
+#include "data/BankErrorText.h"
 #include "data/SqliteException.h"
 
 void Guarded(QWidget *parent, const std::function<void()> &action) {
     try {
         action();
     } catch (const ESQLiteException &e) {
-        Dialogs().message(parent, e.message());
+        const PlainError plain = PlainBankError(e.message());
+        Dialogs().alert(parent, Severity::Error, plain.text, plain.details);
     } catch (const std::exception &e) {
-        Dialogs().message(parent, QString::fromLocal8Bit(e.what()));
+        // Errors of the program's own checks carry Chinese texts; others are kept as details.
+        const QString what = QString::fromUtf8(e.what());
+        const bool plain = std::any_of(what.begin(), what.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+        Dialogs().alert(parent, Severity::Error, plain ? what : QStringLiteral("操作没有完成：程序内部出错。"),
+                        plain ? QString() : what);
     }
 }
 

@@ -1,11 +1,50 @@
 #include "ui/SheetGrid.h"
 
+#include <QAbstractTableModel>
 #include <QFontMetrics>
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+// The shape of the sheet and how many of its cells are numbered: cell (column, row) shows the
+// number row * columns + column + 1 when that is within the size, and nothing otherwise.
+class SheetGridModel : public QAbstractTableModel {
+public:
+    SheetGridModel(int columns, TSheetGrid *grid) : QAbstractTableModel(grid), grid_(grid), columns_(columns) {}
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        // The text a reader of the screen hears is what the cell shows, sign included.
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return QVariant();
+        return grid_->displayText(index.column(), index.row());
+    }
+    // Every cell, empty ones too, can be made current, as a click on it does.
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    void lay(int rows, int numbered) {
+        beginResetModel();
+        rows_ = qMax(0, rows);
+        numbered_ = qMax(0, numbered);
+        endResetModel();
+    }
+    int number(int column, int row) const {
+        if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return 0;
+        const int n = row * columns_ + column + 1;
+        return n <= numbered_ ? n : 0;
+    }
+
+private:
+    TSheetGrid *grid_;
+    int columns_;
+    int rows_ = 1;
+    int numbered_ = 0;
+};
 
 namespace {
 
@@ -72,7 +111,9 @@ QString TSheetGrid::displayText(int column, int row) const {
     return number + MarkSign(mark_(column, row));
 }
 
-TSheetGrid::TSheetGrid(int columns, int rowHeight, QWidget *parent) : QTableWidget(1, columns, parent) {
+TSheetGrid::TSheetGrid(int columns, int rowHeight, QWidget *parent)
+    : QTableView(parent), model_(new SheetGridModel(columns, this)) {
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -85,39 +126,49 @@ TSheetGrid::TSheetGrid(int columns, int rowHeight, QWidget *parent) : QTableWidg
     setItemDelegate(new SheetDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                emit currentCellChanged(now.row(), now.column(), before.row(), before.column());
+            });
+}
+
+int TSheetGrid::rowCount() const {
+    return model_->rowCount();
+}
+
+int TSheetGrid::columnCount() const {
+    return model_->columnCount();
+}
+
+int TSheetGrid::currentRow() const {
+    return currentIndex().row();
+}
+
+int TSheetGrid::currentColumn() const {
+    return currentIndex().column();
 }
 
 void TSheetGrid::resetCells(int rows) {
-    clearContents();
-    setRowCount(rows);
+    model_->lay(rows, 0);
 }
 
 QString TSheetGrid::cellText(int column, int row) const {
-    const QTableWidgetItem *it = item(row, column);
-    return it ? it->text() : QString();
+    const int n = model_->number(column, row);
+    return n > 0 ? QString::number(n) : QString();
 }
 
-void TSheetGrid::setCellText(int column, int row, const QString &text) {
-    if (QTableWidgetItem *it = item(row, column)) it->setText(text);
-    else setItem(row, column, new QTableWidgetItem(text));
-}
-
-void TSheetGrid::showNumbers(const AnswerSheet &sheet, const std::function<void()> &eachRow) {
-    const QSignalBlocker quiet(this);
-    resetCells(sheet.rows());
-    for (int r = 0; r < sheet.rows(); ++r) {
-        for (int c = 0; c < sheet.columns(); ++c) {
-            const int number = r * sheet.columns() + c + 1;
-            if (number <= sheet.size()) setCellText(c, r, QString::number(number));
-        }
-        if (eachRow) eachRow();
+void TSheetGrid::showNumbers(const AnswerSheet &sheet, const std::function<void()> &afterLayout) {
+    {
+        const QSignalBlocker quiet(this);
+        model_->lay(sheet.rows(), sheet.size());
     }
+    if (afterLayout) afterLayout();
 }
 
 void TSheetGrid::selectQuietly(int column, int row) {
     {
         const QSignalBlocker quiet(this);
-        setCurrentCell(row, column);
+        setCurrentIndex(model_->index(row, column));
     }
     viewport()->update();
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "settings/IniHelper.h"
@@ -83,7 +85,7 @@ QComboBox { background: %3; color: %10; border: 1px solid %5; border-radius: 4px
 QComboBox QAbstractItemView { background: %3; color: %10; selection-background-color: %5; selection-color: %6; }
 QTextEdit, QPlainTextEdit, QTreeWidget, QListWidget, QLineEdit { background: %3; color: %10; border: 1px solid %5; }
 QTreeWidget::item:selected { background: %5; color: %6; }
-QTableWidget { background: %3; gridline-color: %2; border: 1px solid %5; }
+TSheetGrid { background: %3; gridline-color: %2; border: 1px solid %5; }
 QCheckBox, QRadioButton { color: %4; }
 QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid %5; border-radius: 2px; background: %3; }
 QCheckBox::indicator:checked { background: %5; image: url(:/pictures/%11.png); }
@@ -131,7 +133,14 @@ bool Activate(const QString &name) {
     for (const Skin &s : kSkins) {
         if (name != QLatin1String(s.name)) continue;
         if (qApp) {
-            qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            // Each of the three settings below repolishes every widget of the program, so each is
+            // made only when it changes: the skin in force costs nothing to activate again.
+            // (With a style sheet set, the application's style wraps the Fusion style.)
+            static QPointer<QStyle> fusion;
+            if (!fusion || (qApp->style() != fusion && fusion->parent() != qApp->style())) {
+                fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+                qApp->setStyle(fusion);
+            }
             QPalette p;
             p.setColor(QPalette::Window, QColor(s.window));
             p.setColor(QPalette::WindowText, QColor(s.text));
@@ -141,8 +150,9 @@ bool Activate(const QString &name) {
             p.setColor(QPalette::ButtonText, QColor(s.buttonText));
             p.setColor(QPalette::Highlight, QColor(s.accent));
             p.setColor(QPalette::HighlightedText, QColor(s.accentText));
-            qApp->setPalette(p);
-            qApp->setStyleSheet(styleSheet(s));
+            if (QApplication::palette() != p) qApp->setPalette(p);
+            const QString sheet = styleSheet(s);
+            if (qApp->styleSheet() != sheet) qApp->setStyleSheet(sheet);
         }
         active = name;
         return true;

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <thread>
+#include <vector>
 
 #include "settings/SettingsKeys.h"
 #include "settings/Secrets.h"
@@ -284,6 +286,60 @@ private slots:
         QCOMPARE(statementError, QString("<nothing raised>"));
         QCOMPARE(fileBytes(bank.bankFile()), before);
         QCOMPARE(RunSelection(" select count(*) as n from tb_Test_Km1 ")->GetFields(0), QString("9"));
+    }
+
+    // PBKDF2-HMAC-SHA1: the test vectors of RFC 6070, a phrase longer than a digest block (hashed
+    // first) and an empty one.
+    void keyDerivation_data() {
+        QTest::addColumn<QByteArray>("phrase");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("one iteration") << QByteArray("password") << QByteArray("salt") << 1
+                                       << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+        QTest::newRow("two") << QByteArray("password") << QByteArray("salt") << 2
+                             << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+        QTest::newRow("4096") << QByteArray("password") << QByteArray("salt") << 4096
+                              << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+        QTest::newRow("two blocks") << QByteArray("passwordPASSWORDpassword")
+                                    << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+                                    << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+        QTest::newRow("zero bytes") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
+                                    << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+        QTest::newRow("long phrase") << QByteArray("a pass phrase longer than one sixty-four byte block of the digest!!")
+                                     << QByteArray("0123456789abcdef") << 1000
+                                     << QByteArray("d6cc864d274c5eb4c72a670dca7ed39902263f44bf4f20093e9d67bdcc12df7e");
+        QTest::newRow("empty phrase") << QByteArray() << QByteArray("salt") << 3
+                                      << QByteArray("0cebfb1825d38ce91db4a69a0b9e776b2a2323eb");
+    }
+    void keyDerivation() {
+        QFETCH(QByteArray, phrase);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, key);
+        QCOMPARE(Pbkdf2HmacSha1(phrase, salt, iterations, key.size() / 2).toHex(), key);
+    }
+
+    // A key derived in the background is the one the file's salt gives, and callers on several
+    // threads that ask for it while it is under way all get it.
+    void keyDerivedInTheBackground() {
+        BankDir dir;
+        const QString file = dir.path() + "/salted.bin";
+        const QByteArray salt = QByteArray::fromHex("8f1e22c4d93a7b05e6c1f0a4b2d83e97");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(salt + QByteArray(1024, '\x5a'));
+        }
+        const QByteArray phrase("a phrase of its own for this test");
+        DeriveBankKeyInBackground(file, phrase);
+        std::optional<QByteArray> keys[4];
+        std::vector<std::thread> callers;
+        for (auto &k : keys) callers.emplace_back([&k, &file, &phrase] { k = RawBankKey(file, phrase); });
+        for (std::thread &t : callers) t.join();
+        const QByteArray expected = "x'" + Pbkdf2HmacSha1(phrase, salt, 64000, 32).toHex() + "'";
+        for (const auto &k : keys) QCOMPARE(k.value_or("none"), expected);
+        QCOMPARE(RawBankKey(dir.path() + "/missing.bin", phrase), std::nullopt);
     }
 
     void writeBlob() {

@@ -1,5 +1,6 @@
 // The question and picture imports and the question export, on fixture banks and on
 // spreadsheets made by real programs; the exported workbook is read back by openpyxl.
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -44,6 +45,8 @@ QList<QStringList> Rows(const QString &table, const QString &columns = kColumns)
     }
     return rows;
 }
+
+QString Scalar(const QString &sql) { return RunSelection(sql)->FieldTextOrEmpty(0); }
 
 // The records of a sheet in the column order of kColumns.
 QList<QStringList> SheetRows(const QString &file, const QString &sheetName) {
@@ -300,7 +303,7 @@ private slots:
         const ImportCounts done =
             ImportQuestionSheet(Fixture("questions_gnumeric.xls"), "tb_Test_Km1", rec.hooks());
         QCOMPARE(done, (ImportCounts{10, 3, 7}));
-        QCOMPARE(rec.messages, QStringList{"成功导入记录：3"});
+        QCOMPARE(rec.messages, QStringList{"成功导入记录：3（导入已停止，剩余 7 条未导入）"});
         QCOMPARE(Rows("tb_Test_Km1").size(), 3);
     }
 
@@ -311,8 +314,10 @@ private slots:
         Recorder rec;
         rec.stopAtRow = 4;
         ImportAll(files.sheet, rec.hooks());
-        QCOMPARE(rec.messages, (QStringList{"成功导入记录：3", "成功导入图片数量:1",
-                                            "成功导入记录：3", "成功导入图片数量:0"}));
+        QCOMPARE(rec.messages, QStringList{"【科目一】成功导入记录：3（导入已停止，剩余 7 条未导入）\r\n"
+                                           "【科目一】成功导入图片数量:1\r\n"
+                                           "【科目四】成功导入记录：3\r\n"
+                                           "【科目四】成功导入图片数量:0"});
         QCOMPARE(Rows("tb_Test_Km1").size(), 3);
         QCOMPARE(Rows("tb_Test_Km4").size(), 3);
         QCOMPARE(
@@ -405,62 +410,82 @@ private slots:
         QCOMPARE(PictureFolder("", "Picture_Km1"), QString("/srv/pictures/Picture_Km1"));
     }
 
-    // Names that leave the picture folder, missing files and files that are no JPEG or GIF end
-    // the picture import with a message naming them; pictures stored before stay stored.
+    // A picture that cannot be imported (a name leaving the picture folder, a missing, empty or
+    // foreign file, a link leading out of the folder) is skipped with its reason; the pictures
+    // after it are stored, and the next run does the same rather than stopping at it.
     void refusedPictures_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("parent folder") << "../secret.jpg"
-                                       << "../secret.jpg";
-        QTest::newRow("dots alone") << ".."
-                                    << "“..”";
-        QTest::newRow("sub-folder") << "sub/a.jpg"
-                                    << "sub/a.jpg";
-        QTest::newRow("backslash") << "sub\\a.jpg"
-                                   << "sub\\a.jpg";
-        QTest::newRow("drive") << "C:a.jpg"
-                               << "C:a.jpg";
-        QTest::newRow("absolute") << "/etc/passwd"
-                                  << "/etc/passwd";
-        QTest::newRow("missing file") << "none.jpg"
-                                      << "none.jpg";
-        QTest::newRow("not a picture") << "notes.jpg"
-                                       << "notes.jpg";
-        QTest::newRow("folder, not a file") << "folder.jpg"
-                                            << "folder.jpg";
+        QTest::addColumn<QString>("reason");  // empty: imported
+        QTest::newRow("parent folder") << "../secret.jpg" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("dots alone") << ".." << "名称含有“..”，不是图片文件夹中的文件名";
+        QTest::newRow("sub-folder") << "sub/a.jpg" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("backslash") << "sub\\a.jpg" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("drive") << "C:a.jpg" << "名称含有盘符或冒号，不是图片文件夹中的文件名";
+        QTest::newRow("absolute") << "/etc/passwd" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("missing file") << "none.jpg" << "找不到该文件";
+        QTest::newRow("not a picture") << "notes.jpg" << "不是JPEG或GIF图片";
+        QTest::newRow("empty file") << "empty.jpg" << "是空文件";
+        QTest::newRow("folder, not a file") << "folder.jpg" << "不是普通文件";
+        QTest::newRow("link out of the folder") << "link_out.jpg" << "是指向图片文件夹以外的链接，未读取";
+        QTest::newRow("link to a folder outside") << "dir_out.jpg" << "是指向图片文件夹以外的链接，未读取";
+        QTest::newRow("link inside the folder") << "link_in.jpg" << "";
     }
     void refusedPictures() {
         QFETCH(QString, name);
-        QFETCH(QString, named);
+        QFETCH(QString, reason);
         BankDir bank(SyntheticSources({}, {}));
         SheetWithPictures files;
         QFile notes(files.folder() + "/notes.jpg");
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("GIF8 is not enough: plain text");
         notes.close();
+        QFile empty(files.folder() + "/empty.jpg");
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
         QDir(files.folder()).mkdir("folder.jpg");
         QFile outside(files.dir.filePath("RoadQuiz_Picture/secret.jpg"));
         QVERIFY(outside.open(QIODevice::WriteOnly));
         outside.write("\xFF\xD8\xFF secret");
         outside.close();
-        // The picture rows are read in name order: this one comes first.
-        QVERIFY(
-            QFile::copy(files.folder() + "/sign_pedestrian.jpg", files.folder() + "/#first.jpg"));
+        QVERIFY(QFile::link(outside.fileName(), files.folder() + "/link_out.jpg"));
+        QVERIFY(QFile::link(files.dir.filePath("RoadQuiz_Picture"), files.folder() + "/dir_out.jpg"));
+        QVERIFY(QFile::link(files.folder() + "/sign_pedestrian.jpg", files.folder() + "/link_in.jpg"));
+        // A good picture before the bad one and one after it.
+        QVERIFY(QFile::copy(files.folder() + "/sign_pedestrian.jpg", files.folder() + "/#first.jpg"));
         QVERIFY(RunStatement("insert into tb_Pic_Km1 (PicName) values ('#first.jpg')"));
         QVERIFY(RunStatement("insert into tb_Test_Km1 (ChapterID, PicName) values (1, ?)", {name}));
-        Recorder rec;
+        QVERIFY(RunStatement("insert into tb_Test_Km1 (ChapterID, PicName) values (1, 'sign_pedestrian.jpg')"));
+        for (int run = 0; run < 2; ++run) {
+            Recorder rec;
+            const ImportCounts counts = ImportPictures(files.sheet, Km1Tables(), rec.hooks());
+            if (reason.isEmpty()) {
+                QCOMPARE(counts, (ImportCounts{3, 3, 0}));
+                QCOMPARE(rec.messages, QStringList{"成功导入图片数量:3"});
+                QCOMPARE(Scalar("select length(Pic) from tb_Pic_Km1 where PicName = 'link_in.jpg'"),
+                         QString::number(QFileInfo(files.folder() + "/sign_pedestrian.jpg").size()));
+                continue;
+            }
+            QCOMPARE(counts, (ImportCounts{3, 2, 1}));
+            QCOMPARE(rec.messages, QStringList{QString("成功导入图片数量:2\r\n未导入 1 张（图片文件夹：%1）：\r\n%2：%3")
+                                                   .arg(QDir::toNativeSeparators(files.folder()), name, reason)});
+            QList<QStringList> pictures = Rows("tb_Pic_Km1", "PicName, Pic is null");
+            std::sort(pictures.begin(), pictures.end());
+            QList<QStringList> expected{{"#first.jpg", "0"}, {name, "1"}, {"sign_pedestrian.jpg", "0"}};
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(pictures, expected);
+        }
+        QVERIFY(!Scalar("select count(*) from tb_Pic_Km1 where instr(Pic, 'secret') > 0").toInt());
+    }
+
+    // The message of a picture that cannot be read names the file and the folder.
+    void pictureErrorNamesFileAndFolder() {
+        QTemporaryDir dir;
         try {
-            ImportPictures(files.sheet, Km1Tables(), rec.hooks());
+            ReadPictureFile(dir.path(), "none.jpg");
             QFAIL("no error");
         } catch (const PictureError &e) {
-            QVERIFY2(e.message().contains(named), qPrintable(e.message()));
-            QVERIFY2(e.message().contains(QDir::toNativeSeparators(files.folder())),
-                     qPrintable(e.message()));
+            QCOMPARE(e.message(), QString("图片“none.jpg”找不到该文件。图片文件夹：%1").arg(QDir::toNativeSeparators(dir.path())));
         }
-        QCOMPARE(rec.counts.last(), (ImportCounts{2, 1, 1}));
-        QVERIFY(rec.messages.isEmpty());
-        QCOMPARE(Rows("tb_Pic_Km1", "PicName, Pic is null"),
-                 (QList<QStringList>{{"#first.jpg", "0"}, {name, "1"}}));
     }
 
     // Stopping the picture import keeps the pictures stored before the stop.

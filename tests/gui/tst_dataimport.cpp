@@ -238,8 +238,11 @@ private slots:
         QVERIFY(clicked);
         QVERIFY(!otherClickable);
         QVERIFY(import1->isEnabled());
-        QCOMPARE(o.messages(), (QStringList{"成功导入记录：3", "成功导入图片数量:1",
-                                            "成功导入记录：3", "成功导入图片数量:0"}));
+        // One box for the four steps, each naming its subject, the stopped one saying so.
+        QCOMPARE(o.messages(), QStringList{"【科目一】成功导入记录：3（导入已停止，剩余 7 条未导入）\r\n"
+                                           "【科目一】成功导入图片数量:1\r\n"
+                                           "【科目四】成功导入记录：3\r\n"
+                                           "【科目四】成功导入图片数量:0"});
         QCOMPARE(Rows("tb_Test_Km1"), 3);
         QCOMPARE(Rows("tb_Test_Km4"), 3);
         QCOMPARE(Scalar("select PicName || ':' || length(Pic) from tb_Pic_Km1"),
@@ -268,33 +271,61 @@ private slots:
         QCOMPARE(Rows("tb_Pic_Km1"), 2);
     }
 
-    // A picture name that leaves the picture folder or names no picture file ends the picture
-    // import with a message naming it and the folder; the final count is not shown.
+    // A picture that cannot be imported is skipped with its reason in the final message; the
+    // other pictures are stored, the next run is not stopped by it either.
     void refusedPictureNames_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("parent folder") << "../RoadQuiz_Picture/secret.jpg";
-        QTest::newRow("absolute") << "/etc/passwd";
-        QTest::newRow("drive") << "E:\\pic.jpg";
-        QTest::newRow("missing") << "没有这张.jpg";
-        QTest::newRow("not a picture") << "notes.jpg";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("parent folder") << "../RoadQuiz_Picture/secret.jpg" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("absolute") << "/etc/passwd" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("drive") << "E:\\pic.jpg" << "名称含有路径分隔符，不是图片文件夹中的文件名";
+        QTest::newRow("missing") << "没有这张.jpg" << "找不到该文件";
+        QTest::newRow("not a picture") << "notes.jpg" << "不是JPEG或GIF图片";
+        QTest::newRow("empty") << "empty.jpg" << "是空文件";
+        QTest::newRow("link out of the folder") << "link.jpg" << "是指向图片文件夹以外的链接，未读取";
     }
     void refusedPictureNames() {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         Opened o;
         QFile notes(o.files.folder() + "/notes.jpg");
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("plain text");
         notes.close();
+        QFile empty(o.files.folder() + "/empty.jpg");
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QFile::copy(o.files.folder() + "/sign_pedestrian.jpg", o.files.dir.filePath("secret.jpg"));
+        QVERIFY(QFile::link(o.files.dir.filePath("secret.jpg"), o.files.folder() + "/link.jpg"));
         QVERIFY(RunStatement("insert into tb_Test_Km1 (ChapterID, PicName) values (1, ?)", {name}));
+        QVERIFY(RunStatement("insert into tb_Test_Km1 (ChapterID, PicName) values (1, 'gesture_stop.gif')"));
         QVERIFY(o.choose(o.files.sheet));
-        QVERIFY(o.click("btnImportPic1"));
-        QCOMPARE(o.messages().size(), 1);
-        QVERIFY2(o.messages()[0].contains(name), qPrintable(o.messages()[0]));
-        QVERIFY2(o.messages()[0].contains(QDir::toNativeSeparators(o.files.folder())),
-                 qPrintable(o.messages()[0]));
-        QCOMPARE(o.counts(), (QStringList{"1", "0", "1"}));
-        QCOMPARE(Scalar("select count(*) from tb_Pic_Km1 where Pic is not null"), QString("0"));
+        for (int run = 0; run < 2; ++run) {
+            o.messages().clear();
+            QVERIFY(o.click("btnImportPic1"));
+            QCOMPARE(o.messages(), QStringList{QString("成功导入图片数量:1\r\n未导入 1 张（图片文件夹：%1）：\r\n%2：%3")
+                                                   .arg(QDir::toNativeSeparators(o.files.folder()), name, reason)});
+            QCOMPARE(o.counts(), (QStringList{"2", "1", "1"}));
+        }
+        QCOMPARE(Scalar("select group_concat(PicName) from tb_Pic_Km1 where Pic is not null"), QString("gesture_stop.gif"));
         QVERIFY(o.find<QPushButton>("btnImportPic1")->isEnabled());
+    }
+
+    // An import shows at once in the practice window: its caption counts the new questions and
+    // its set holds them.
+    void practiceWindowFollowsAnImport() {
+        Opened o;
+        TFrmMain *main = o.app.main();
+        QVERIFY2(main->PracticeCaption().contains("共0题"), qPrintable(main->PracticeCaption()));
+        QCOMPARE(main->SetSize(), 0);
+        QVERIFY(o.choose(o.files.sheet));
+        QVERIFY(o.click("btnImport1"));
+        const int practised = Scalar("select count(*) from tb_Test_Km1 where ChapterID in (select ChapterID from tb_KindChapter where Kind = 1)").toInt();
+        QVERIFY(practised > 0);
+        QVERIFY2(main->PracticeCaption().contains(QString("共%1题「01.顺序练习」").arg(practised)),
+                 qPrintable(main->PracticeCaption()));
+        QCOMPARE(main->SetSize(), practised);
+        QVERIFY(o.app.dialogs->confirmations.isEmpty());  // no offer to resume
     }
 
     // The export fills the grid, writes "sgExport" into a new workbook in the documents folder

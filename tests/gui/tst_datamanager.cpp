@@ -162,6 +162,7 @@ private slots:
     void specialListingsAndCounters() {
         Opened o;
         o.tab("sTabSheet1");
+        QVERIFY(ClickTab(o.find<QTabWidget>("tabFilter"), o.find<QWidget>("tabSpecial")));
         QVERIFY(Tick(o.find<QRadioButton>("rbtnKm4")));
         QCOMPARE(o.find<QCheckBox>("cbSpecialA")->text(), QString("A.文字题(2题)"));
         QCOMPARE(o.find<QCheckBox>("cbSpecialR")->text(), QString("R.灯光题(1题)"));
@@ -217,6 +218,41 @@ private slots:
         QCOMPARE(o.ids(), (QStringList{"1", "2"}));
     }
 
+    // A row of the listing opens the editor on its question, of the subject it was listed for,
+    // with a double-click or with Enter.
+    void aRowOpensTheEditor() {
+        Opened o;
+        o.tab("sTabSheet1");
+        QVERIFY(Tick(o.find<QRadioButton>("rbtnKm4")));
+        QVERIFY(Tick(o.find<QCheckBox>("cbChapterKm4_1")));
+        QCOMPARE(o.ids(), (QStringList{"1", "2"}));
+        QVERIFY(Tick(o.find<QRadioButton>("rbtnKm1")));  // the listing stays subject 4's
+        auto *editor = FindWindow(*o.app.ctx, "FrmDataModify");
+        QVERIFY(DoubleClickRow(o.sg(), 2));
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(Control<QRadioButton>(editor, "rbtnKm4")->isChecked());
+        QCOMPARE(Control<QLineEdit>(editor, "edTestID")->text(), o.sg()->Cell(0, 2));
+        QCOMPARE(Control<QPlainTextEdit>(editor, "memQuestion")->toPlainText(),
+                 Scalar("select Question from tb_Test_Km4 where id = " + o.sg()->Cell(0, 2)));
+        // Enter on the other row, from the keyboard.
+        QVERIFY(Activate(o.dm));
+        QVERIFY(Click(o.sg()->viewport(), o.sg()->visualRect(o.sg()->model()->index(0, 1)).center()));
+        QTest::keyClick(o.sg(), Qt::Key_Return);
+        QCOMPARE(Control<QLineEdit>(editor, "edTestID")->text(), o.sg()->Cell(0, 1));
+        QVERIFY(o.app.dialogs->messages.isEmpty());
+    }
+
+    // At its default size the window leaves the listing room for at least ten rows.
+    void theListingHasRoom() {
+        Opened o;
+        o.tab("sTabSheet1");
+        QVERIFY(o.search(""));
+        QCOMPARE(o.dm->size(), QSize(684, 562));
+        const int rowHeight = o.sg()->rowHeight(0);
+        QVERIFY2(o.sg()->viewport()->height() >= 10 * rowHeight,
+                 qPrintable(QString("%1 px for rows of %2 px").arg(o.sg()->viewport()->height()).arg(rowHeight)));
+    }
+
     void buttonsOpenTheOtherWindows() {
         Opened o;
         QVERIFY(Click(o.find<QPushButton>("btnUpdateTest")));
@@ -236,7 +272,9 @@ private slots:
         QVERIFY(Click(o.find<QPushButton>("btnOpenDataGuideModify")));
         auto *ed = qobject_cast<TFrmDataGuideModify *>(FindWindow(*o.app.ctx, "FrmDataGuideModify"));
         QVERIFY(ed->isVisible());
-        QCOMPARE(ed->findChild<QLabel *>("lblMsg")->text(), QString("lblMsg"));
+        QCOMPARE(ed->findChild<QLabel *>("lblMsg")->text(), QString());  // no placeholder text
+        QCOMPARE(ed->findChild<QLabel *>("lblTarget")->text(),
+                 QString("“增加”保存到：报名须知　　“修改”：没有载入文章（在文章列表中双击一篇）"));
         QVERIFY(Click(ed->findChild<QPushButton *>("btnModify")));
         QVERIFY(ed->isVisible());
         QVERIFY(ed->findChild<QLabel *>("lblMsg")->text().startsWith("修改失败！"));
@@ -249,6 +287,7 @@ private slots:
         QCOMPARE(GridColumn(sgGuide, 0), (QStringList{"1", "2"}));
         QVERIFY(DoubleClickRow(sgGuide, 2));
         QVERIFY(ed->isVisible());
+        QCOMPARE(ed->findChild<QLabel *>("lblMsg")->text(), QString());  // the failure above is not carried over
         auto *title = ed->findChild<QLineEdit *>("edTitle");
         QCOMPARE(title->text(), Scalar("select Title from tb_Guide_Km1 where id = 2"));
         // Another table chosen and the editor opened for adding: "修改" still changes article 2
@@ -256,6 +295,8 @@ private slots:
         RunStatement("insert into tb_Guide_Km2 (id, Title, Content) values (2, '二', '原文')");
         QVERIFY(Choose(o.dm, "cbGuide", 2));
         QVERIFY(Click(o.find<QPushButton>("btnOpenDataGuideModify")));
+        QCOMPARE(ed->findChild<QLabel *>("lblTarget")->text(),
+                 QString("“增加”保存到：科目二　　“修改”改写：科目一 的第 2 篇"));
         QVERIFY(TypeInto(title, "新标题'引号"));
         QVERIFY(Click(ed->findChild<QPushButton *>("btnModify")));
         QVERIFY(!ed->isVisible());
@@ -298,6 +339,7 @@ private slots:
         // A double-click replaces the fields of an open editor; Enter on a row does the same.
         QVERIFY(DoubleClickRow(sgGuide, 1));
         QCOMPARE(ed->findChild<QLineEdit *>("edTitle")->text(), QString("领证'须知"));
+        QCOMPARE(ed->findChild<QLabel *>("lblMsg")->text(), QString());  // "增加成功！" went with the fields
         QVERIFY(Activate(o.dm));
         const QModelIndex secondRow = sgGuide->model()->index(2 - sgGuide->FixedRows(), 0);
         QVERIFY(Click(sgGuide->viewport(), sgGuide->visualRect(secondRow).center()));

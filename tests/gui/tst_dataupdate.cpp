@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -161,8 +162,9 @@ private slots:
         QCOMPARE(km1->itemText(3), QString("四、机动车驾驶操作相关基础知识"));
         QCOMPARE(km4->itemText(6), QString("七、交通事故救护及常见危化品处置常识"));
         QCOMPARE(t.find<QPushButton>("btnSaveKm4")->text(), QString("保存科目四"));
-        QCOMPARE(t.find<QPushButton>("sButton2")->text(), QString("清空mem和sg"));
+        QCOMPARE(t.find<QPushButton>("sButton2")->text(), QString("清空网页源码和表格"));
         QCOMPARE(t.find<QPushButton>("btnMsg")->text(), QString("0"));
+        QCOMPARE(t.find<QLabel>("lblMsgCap")->text(), QString("找到题目："));  // the count has a caption
         QVERIFY(t.find<QPushButton>("btnAnalysis")->text().startsWith("分析HTML（"));
         // Page source, current row and grid one under the other.
         const int yHtml = t.find<QWidget>("memHtml")->mapTo(t.w, QPoint()).y();
@@ -243,7 +245,35 @@ private slots:
         for (int r = 1; r <= 5; ++r) QCOMPARE(t.shownRow(r), QString(" |  |  |  |  |  |  |  |  | "));
         QCOMPARE(t.find<QPushButton>("btnMsg")->text(), QString("4"));
         QCOMPARE(t.sg()->model()->headerData(2, Qt::Horizontal).toString(), QString("2提问"));
-        QVERIFY(t.w->Cells().Cell(2, 50).startsWith("样例第50题"));  // hidden rows keep their texts
+        QCOMPARE(t.w->Cells().StoredRows(), 1);  // nothing of either page stays behind, hidden rows included
+    }
+
+    // A new analysis starts from an empty grid: a shorter page leaves nothing of a longer one in
+    // hidden rows, and a save of a range past the shown rows stores only the shown ones and says
+    // how the range was cut.
+    void aShorterPageAfterALongerOne() {
+        Window t;
+        t.analyse("page100.html");
+        t.typeIntoCell(9, 7, "old.jpg");
+        t.dialogs->confirmAnswers = {false};  // "no": the typed names stay
+        t.analyse("two_kinds.html");
+        QCOMPARE(t.dialogs->confirmations.size(), 1);
+        QVERIFY(t.dialogs->confirmations[0].contains("手工填写"));
+        QCOMPARE(t.sg()->model()->rowCount(), 101);
+        QCOMPARE(t.w->Cells().Cell(9, 7), QString("old.jpg"));
+        t.analyse("two_kinds.html");  // "yes" this time
+        QCOMPARE(t.sg()->model()->rowCount(), 5);
+        QCOMPARE(t.w->Cells().StoredRows(), 5);
+        for (int r = 5; r <= 101; ++r)
+            for (int c = 0; c < 10; ++c) QVERIFY(t.w->Cells().Cell(c, r).isEmpty());
+        QVERIFY(TypeInto(t.find<QLineEdit>("edBeginKm4"), "1"));
+        QVERIFY(TypeInto(t.find<QLineEdit>("edEndKm4"), "20"));
+        t.click("btnSaveKm4");
+        QCOMPARE(savedKm4("count(*)"), QStringList{"4"});
+        QCOMPARE(Scalar("select count(*) from tb_Test_Km4 where Question like '样例第%' or PicName = 'old.jpg'"), QString("0"));
+        QCOMPARE(t.find<QLabel>("lblSaveResult")->text(),
+                 QString("科目四第 1 至 5 行：插入 4 条，失败 0 条，跳过 1 行（提问为空）。"
+                         "所填范围第 1 至 20 行超出表格的第 1 至 5 行，只保存了第 1 至 5 行。"));
     }
 
     void savingARange_data() {
@@ -255,15 +285,19 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::newRow("3 to 2 inserts nothing") << "Km4" << 5 << "3" << "2" << QList<int>{} << "";
         QTest::newRow("1 to 3 under subject-4 item 6")
-            << "Km4" << 5 << "1" << "3" << QList<int>{1, 2, 3} << "科目四第 1 至 3 行：插入 3 条，失败 0 条，跳过 0 行（表头或提问为空）";
-        QTest::newRow("empty rows and the header skipped")
+            << "Km4" << 5 << "1" << "3" << QList<int>{1, 2, 3} << "科目四第 1 至 3 行：插入 3 条，失败 0 条，跳过 0 行（提问为空）";
+        QTest::newRow("the header and rows past the grid cut off")
             << "Km1" << 3 << "0" << "9" << QList<int>{1, 2, 3, 4}
-            << "科目一第 0 至 9 行：插入 4 条，失败 0 条，跳过 6 行（表头或提问为空）";
+            << "科目一第 1 至 5 行：插入 4 条，失败 0 条，跳过 1 行（提问为空）。"
+               "所填范围第 0 至 9 行超出表格的第 1 至 5 行，只保存了第 1 至 5 行。";
         QTest::newRow("blanks around the numbers") << "Km4" << 0 << " 2 " << "2 " << QList<int>{2}
-                                                   << "科目四第 2 至 2 行：插入 1 条，失败 0 条，跳过 0 行（表头或提问为空）";
+                                                   << "科目四第 2 至 2 行：插入 1 条，失败 0 条，跳过 0 行（提问为空）";
         QTest::newRow("a huge range ends at once")
             << "Km4" << 6 << "-2147483648" << "2147483647" << QList<int>{1, 2, 3, 4}
-            << "科目四第 -2147483648 至 2147483647 行：插入 4 条，失败 0 条，跳过 4294967292 行（表头或提问为空）";
+            << "科目四第 1 至 5 行：插入 4 条，失败 0 条，跳过 1 行（提问为空）。"
+               "所填范围第 -2147483648 至 2147483647 行超出表格的第 1 至 5 行，只保存了第 1 至 5 行。";
+        QTest::newRow("a range below the grid saves nothing")
+            << "Km4" << 0 << "6" << "9" << QList<int>{} << "所填范围第 6 至 9 行不在表格的第 1 至 5 行之内，没有保存。";
     }
     void savingARange() {
         QFETCH(QString, tab);
@@ -319,22 +353,66 @@ private slots:
         t.analyse("two_kinds.html");
         auto *begin = t.find<QLineEdit>("edBeginKm4");
         auto *end = t.find<QLineEdit>("edEndKm4");
-        QVERIFY(TypeInto(begin, "abc"));
-        QVERIFY(TypeInto(end, "4"));
-        t.click("btnSaveKm4");
-        QCOMPARE(t.dialogs->messages, QStringList{"“abc”不是有效的整数。"});
+        for (auto [text, message] : {std::pair{"abc", "序号范围“abc”不是整数，没有保存。"},
+                                     std::pair{"99999999999999999999", "序号范围“99999999999999999999”太大，没有保存。"}}) {
+            t.dialogs->messages.clear();
+            t.dialogs->severities.clear();
+            QVERIFY(TypeInto(begin, text));
+            QVERIFY(TypeInto(end, "4"));
+            t.click("btnSaveKm4");
+            QCOMPARE(t.dialogs->messages, QStringList{message});
+            QCOMPARE(t.dialogs->severities, QList<Severity>{Severity::Warning});
+        }
         QCOMPARE(savedKm4("id"), QStringList());
         QCOMPARE(t.find<QLabel>("lblSaveResult")->text(), QString());
         // The bank refuses row 3; rows 1, 2 and 4 are stored and the one failure is shown.
         QVERIFY(RunStatement("create trigger refuse before insert on tb_Test_Km4 when new.Question like '%中心线%' "
                              "begin select raise(abort, 'refused'); end"));
         t.dialogs->messages.clear();
+        t.dialogs->details.clear();
         QVERIFY(TypeInto(begin, "1"));
         t.click("btnSaveKm4");
-        QCOMPARE(t.dialogs->messages.size(), 1);
-        QVERIFY2(t.dialogs->messages[0].contains("refused"), qPrintable(t.dialogs->messages[0]));
+        // One box for the save, in plain words; the bank's own text only among the details.
+        QCOMPARE(t.dialogs->messages, QStringList{"第 3 行未能保存（共 1 行），其余行已保存。\n原因：题库拒绝了这项修改，内容未保存。"});
+        QVERIFY2(t.dialogs->details[0].contains("refused"), qPrintable(t.dialogs->details[0]));
         QCOMPARE(savedKm4("Answer"), (QStringList{"对", "C", "ABD"}));
-        QCOMPARE(t.find<QLabel>("lblSaveResult")->text(), QString("科目四第 1 至 4 行：插入 3 条，失败 1 条，跳过 0 行（表头或提问为空）"));
+        QCOMPARE(t.find<QLabel>("lblSaveResult")->text(), QString("科目四第 1 至 4 行：插入 3 条，失败 1 条，跳过 0 行（提问为空）"));
+    }
+
+    // A long save runs in batches with the window responsive: the progress shows, nothing that
+    // rewrites the rows can start, and "停止保存" ends it keeping whole rows.
+    void aLongSaveShowsProgressAndStops() {
+        Window t;
+        t.analyse("page100.html");
+        t.w->SetEventInterval(0);
+        t.w->SetSaveBatchSize(7);
+        QVERIFY(TypeInto(t.find<QLineEdit>("edBeginKm4"), "1"));
+        QVERIFY(TypeInto(t.find<QLineEdit>("edEndKm4"), "100"));
+        auto *bar = t.find<QProgressBar>("pbSave");
+        QVERIFY(!bar->isVisible() && !t.find<QPushButton>("btnStopSave")->isVisible());
+        QStringList seen;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!t.w->Saving() || bar->value() < 30) return;
+            probe.stop();
+            seen << QString::number(bar->maximum());
+            for (const char *name : {"btnAnalysis", "sButton2", "btnSaveKm1", "btnSaveKm4"})
+                if (Click(t.find<QPushButton>(name))) seen << QString("%1 clicked").arg(name);
+            QVERIFY(Click(t.find<QPushButton>("btnStopSave")));
+        });
+        probe.start();
+        t.click("btnSaveKm4");
+        QCOMPARE(seen, QStringList{"100"});
+        QVERIFY(!t.w->Saving() && !bar->isVisible());
+        const int stored = savedKm4("count(*)")[0].toInt();
+        QVERIFY2(stored >= 30 && stored < 100, qPrintable(QString::number(stored)));
+        QCOMPARE(savedKm4("Question").last(), t.w->Cells().Cell(2, stored));  // whole rows, in order
+        QCOMPARE(t.find<QLabel>("lblSaveResult")->text(),
+                 QString("科目四第 1 至 100 行：插入 %1 条，失败 0 条，跳过 0 行（提问为空）；已停止，第 %2 行起未保存")
+                     .arg(stored).arg(stored + 1));
+        QVERIFY(t.find<QPushButton>("btnSaveKm4")->isEnabled());
+        QCOMPARE(Scalar("pragma integrity_check"), QString("ok"));
     }
 
     void menuMovesTheCurrentRow_data() {

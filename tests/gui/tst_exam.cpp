@@ -813,8 +813,8 @@ private slots:
         QCOMPARE(app.main()->BankKind(), 7);
         click(ctl<QPushButton>(mock1, "btnStart"));
         QCOMPARE(app.dialogs->messages.size(), 1);
-        QVERIFY2(app.dialogs->messages[0].contains("Could not prepare SQL statement"),
-                 qPrintable(app.dialogs->messages[0]));
+        QVERIFY2(app.dialogs->details[0].contains("Could not prepare SQL statement"),
+                 qPrintable(app.dialogs->details[0]));
         QVERIFY(mock1->isVisible());
         QCOMPARE(mock1->ExamSubject, Subject::Km1);
         QVERIFY(!exam->isVisible());

@@ -494,7 +494,9 @@ private slots:
         QVERIFY(RunStatement(" drop view vb_Chapter_Km1 "));
         QVERIFY(Click(m, "btnNext"));
         QCOMPARE(app.dialogs->messages.size(), 1);
-        QVERIFY(app.dialogs->messages[0].endsWith("no such table: vb_Chapter_Km1"));
+        QCOMPARE(app.dialogs->messages[0], QString("题库缺少程序需要的内容，可能不完整或版本不符。"));
+        QCOMPARE(app.dialogs->severities[0], Severity::Error);
+        QVERIFY(app.dialogs->details[0].endsWith("no such table: vb_Chapter_Km1"));
         const QString before = m->Sheet().text(0, 0);
         QVERIFY_THROWS_EXCEPTION(ESQLiteException, m->LoadQuestionSet(" select nothing from nowhere "));
         QCOMPARE(m->Sheet().text(0, 0), before);  // the previous sheet stays
@@ -504,7 +506,8 @@ private slots:
     void unknownBankKindEndsOnSmallCarBank() {
         TestApp app(QStringLiteral("small"), "[RoadQuiz]\nCar=7\n");
         app.start();
-        QCOMPARE(app.dialogs->messages, QStringList{"Field Title Not found. Empty dataset"});
+        QCOMPARE(app.dialogs->messages, QStringList{"题库缺少程序需要的内容，可能不完整或版本不符。"});
+        QCOMPARE(app.dialogs->details, QStringList{"Field Title Not found. Empty dataset"});
         QCOMPARE(app.main()->PracticeCaption(), QString("小车类（科目一）题库，共7题「01.顺序练习」"));
     }
 

@@ -579,9 +579,9 @@ private slots:
         auto *w = shown<TFrmWrongBase>(app, "FrmKm1Wrong");
         QVERIFY(Click(w, button));
         QVERIFY(!app.dialogs->messages.isEmpty());
-        for (const QString &m : app.dialogs->messages) {
-            QVERIFY2(m.contains("read only"), qPrintable(m));
-            QVERIFY(!m.contains("成功"));
+        for (int i = 0; i < app.dialogs->messages.size(); ++i) {
+            QCOMPARE(app.dialogs->messages[i], QString("题库拒绝了这项修改，内容未保存。"));
+            QVERIFY2(app.dialogs->details[i].contains("read only"), qPrintable(app.dialogs->details[i]));
         }
         QCOMPARE(scalar("select count(*) from tb_Test_Km1 where isWrong = 1"), 4);
         QCOMPARE(app.find<QLabel>("FrmKm1Wrong", "lblMsg")->text(), QString("当前题库错题数量有：2 题"));

@@ -31,6 +31,10 @@ public:
         ScriptedDialogService::message(parent, text);
         QTest::qWait(ms_);
     }
+    void alert(QWidget *parent, Severity severity, const QString &text, const QString &details) override {
+        ScriptedDialogService::alert(parent, severity, text, details);
+        QTest::qWait(ms_);
+    }
 
 private:
     int ms_;
@@ -90,7 +94,8 @@ private slots:
         QVERIFY(Click(m, "btnA"));  // wrong: the answer is B
         sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         QCOMPARE(waiting->messages.size(), 1);
-        QVERIFY2(waiting->messages[0].contains("database is locked"), qPrintable(waiting->messages[0]));
+        QCOMPARE(waiting->messages[0], QString("题库正被另一个程序使用，请稍后再试。"));
+        QVERIFY2(waiting->details[0].contains("database is locked"), qPrintable(waiting->details[0]));
         QVERIFY2(question->text().startsWith("1. "), qPrintable(question->text()));
         QCOMPARE(answerOf(m, 1), QString("A"));
         for (int n = 2; n <= m->SetSize(); ++n) QCOMPARE(answerOf(m, n), QString());
@@ -125,7 +130,8 @@ private slots:
         const QByteArray before = fileBytes(ini);
         app.start();
         TFrmMain *m = app.main();
-        QCOMPARE(app.dialogs->messages, QStringList{"Field Title Not found. Empty dataset"});
+        QCOMPARE(app.dialogs->messages, QStringList{"题库缺少程序需要的内容，可能不完整或版本不符。"});
+        QCOMPARE(app.dialogs->details, QStringList{"Field Title Not found. Empty dataset"});
         QCOMPARE(m->PracticeCaption(), kSmallCarCaption);
         QCOMPARE(m->SetSize(), 7);
         QVERIFY(Control<QLabel>(m, "lblQuestion")->text().startsWith("1. "));

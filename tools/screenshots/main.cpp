@@ -9,6 +9,11 @@
 // and saves the import tab (maint_import.png), then exports subject 1 and saves the export tab
 // (maint_export.png) and the whole screen (maint_screen.png); the messages go to the output.
 //
+// With "maintwin" (and optionally a saved question-list page as the sixth argument) it shows the
+// data manager with a listing, the question editor opened from a listing row and the bulk import
+// window with the page analysed, and saves the whole screen with each (maintwin_*.png): run it
+// under a window manager to see the windows as a maintainer does.
+//
 // With "exam" it also goes into a subject-1 mock exam first and saves that window (exam_fit.png)
 // and the whole screen (exam_screen.png), to see that the window fits the screen.
 // With "record" it writes a sample learning record (answers and papers of the last weeks) into
@@ -32,6 +37,14 @@
 #include <QTabWidget>
 #include <cstdio>
 #include "exam/MockFrms.h"
+#include "maintenance/DataManagerFrm.h"
+#include "maintenance/DataModifyFrm.h"
+#include "maintenance/DataUpdateFrm.h"
+#include "maintenance/SGridHelper.h"
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include "ui/BigPicFrm.h"
 #include "ui/DialogService.h"
 #include "settings/IniHelper.h"
@@ -95,6 +108,44 @@ int main(int argc, char **argv) {
     TFrmMain *m = ctx.FrmMain;
     m->setGeometry(0, 0, size[0].toInt(), size[1].toInt());
     m->show();
+    auto wait = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    auto screen = [&](const QString &name) {
+        wait(600);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/" + name);
+    };
+    if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maintwin")) {
+        QTimer::singleShot(500, [&] {
+            TFrmDataManager *dm = ctx.FrmDataManager;
+            ctx.ShowWindow("FrmDataManager");
+            dm->sPageControl1->setCurrentWidget(dm->sTabSheet1);
+            dm->btnSearch->click();
+            screen("maintwin_manager.png");
+            dm->sPageControl1->setCurrentWidget(dm->sTabSheet2);
+            screen("maintwin_import.png");
+            dm->sPageControl1->setCurrentWidget(dm->sTabSheet1);
+            emit dm->sg->rowActivated(2);  // as a double-click on the second listed question
+            screen("maintwin_editor.png");
+            ctx.FrmDataModify->close();
+            dm->close();
+            ctx.ShowWindow("FrmDataUpdate");
+            if (argc > 6) {
+                QFile page(QString::fromLocal8Bit(argv[6]));
+                if (page.open(QIODevice::ReadOnly)) ctx.FrmDataUpdate->memHtml->setPlainText(QString::fromUtf8(page.readAll()));
+                ctx.FrmDataUpdate->btnAnalysis->click();
+            }
+            ctx.FrmDataUpdate->edBeginKm4->setText("1");
+            ctx.FrmDataUpdate->edEndKm4->setText("200");
+            screen("maintwin_update.png");
+            ctx.FrmDataUpdate->btnSaveKm4->click();  // into this bank: the result line after a cut range
+            screen("maintwin_update_saved.png");
+            app.quit();
+        });
+        return app.exec();
+    }
     if (argc > 6 && QString::fromLocal8Bit(argv[5]) == QLatin1String("maint")) {
         QTimer::singleShot(500, [&] {
             SetDocumentOpener([](const QString &) { return true; });

@@ -55,6 +55,20 @@ int TCellTable::StoredRows() const {
     return static_cast<int>(n);
 }
 
+void TCellTable::ClearRows() {
+    beginResetModel();
+    for (auto &col : cells_)
+        if (col.size() > 1) col.resize(1);
+    endResetModel();
+}
+
+bool TCellTable::ColumnHasText(int column) const {
+    if (column < 0 || column >= ColCount()) return false;
+    const auto &col = cells_[column];
+    return std::any_of(col.begin() + std::min<size_t>(1, col.size()), col.end(),
+                       [](const QString &t) { return !t.isEmpty(); });
+}
+
 int TCellTable::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_ - 1; }
 
 int TCellTable::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColCount(); }

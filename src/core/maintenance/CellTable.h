@@ -40,6 +40,11 @@ public:
 
     // One past the last row that has ever held text (rows from there on are empty).
     int StoredRows() const;
+    // Erases the texts of every row but the header row, hidden rows included; the row count
+    // stays.
+    void ClearRows();
+    // True when a cell of the column holds text in a row below the header, hidden rows included.
+    bool ColumnHasText(int column) const;
 
     // The view's row of a grid row and back.
     static int ViewRow(int gridRow) { return gridRow - 1; }

@@ -42,8 +42,8 @@ void Show(const ImportHooks &hooks, int total, int success, int failed = 0) {
 // Failed rows listed in the final message of an import; the rest are counted.
 constexpr int kListedFailures = 20;
 
-QString FinalMessage(int stored, const QStringList &failures) {
-    QString text = QStringLiteral("成功导入记录：%1").arg(stored);
+QString FinalMessage(int stored, const QStringList &failures, const QString &stoppedNote) {
+    QString text = QStringLiteral("成功导入记录：%1").arg(stored) + stoppedNote;
     if (failures.isEmpty()) return text;
     text += QStringLiteral("\r\n失败：%1").arg(failures.size());
     for (int i = 0; i < failures.size() && i < kListedFailures; ++i)
@@ -68,6 +68,11 @@ QList<int> ChapterNumbers(const QString &questionTable) {
     QList<int> ids;
     for (; !t->AtEnd(); t->MoveNext()) ids << t->FieldTextOrEmpty(0).toInt();
     return ids;
+}
+
+// What a final count adds when the import was stopped.
+QString StoppedNote(bool stopped, int remaining) {
+    return stopped ? QStringLiteral("（导入已停止，剩余 %1 条未导入）").arg(remaining) : QString();
 }
 
 const SubjectTables &Checked(const SubjectTables &s) {
@@ -169,10 +174,11 @@ ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questi
 
     TSQLiteBatch batch(hooks.batchSize);
     int stored = 0;
+    bool stopped = false;
     try {
         for (int r = 0; r < total; ++r) {
             const QStringList &record = sheet.records[size_t(r)];
-            if (Stopped(hooks)) break;
+            if ((stopped = Stopped(hooks))) break;
             QStringList values;
             std::optional<QString> problem;
             for (int i = 0; i < columns.size(); ++i) {
@@ -207,7 +213,8 @@ ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questi
         Show(hooks, total, batch.Committed(), failures.size());
         throw;
     }
-    Tell(hooks.message, FinalMessage(stored, failures));
+    Tell(hooks.message,
+         FinalMessage(stored, failures, StoppedNote(stopped, total - stored - int(failures.size()))));
     return {total, stored, total - stored, int(failures.size())};
 }
 
@@ -236,20 +243,30 @@ ImportCounts ImportPictures(const QString &sheetPath, const SubjectTables &subje
 
     TSQLiteBatch batch(hooks.batchSize);
     int count = 0;
+    bool stopped = false;
+    QStringList skipped;  // "name：reason" of the pictures that could not be imported
     try {
-        while (!rows->AtEnd()) {
-            if (Stopped(hooks)) break;
+        for (; !rows->AtEnd(); rows->MoveNext()) {
+            if ((stopped = Stopped(hooks))) break;
             bool ok = false;
-            const qlonglong id = rows->FieldTextOrEmpty(idColumn).toLongLong(&ok);
-            if (!ok) throw PictureError(QStringLiteral("图片表中的编号无效。"));
-            const QByteArray bytes = ReadPictureFile(folder, rows->FieldTextOrEmpty(nameColumn));
+            const QString idText = rows->FieldTextOrEmpty(idColumn);
+            const qlonglong id = idText.toLongLong(&ok);
+            const QString name = rows->FieldTextOrEmpty(nameColumn);
+            if (!ok) {
+                skipped << QStringLiteral("%1：图片表中的编号“%2”无效").arg(name, idText);
+                continue;
+            }
+            const PictureRead picture = ReadPicture(folder, name);
+            if (!picture.problem.isEmpty()) {
+                skipped << name + QStringLiteral("：") + picture.problem;
+                continue;
+            }
             batch.Exec(StatementText({" update " + s.pictures, " set Pic = ? ",
                                       " where id = " + QString::number(id)}),
-                       {bytes});
+                       {picture.bytes});
             batch.Done();
             ++count;
             Show(hooks, total, count);
-            rows->MoveNext();
         }
         batch.Commit();
     } catch (...) {
@@ -261,15 +278,42 @@ ImportCounts ImportPictures(const QString &sheetPath, const SubjectTables &subje
         Show(hooks, total, batch.Committed());
         throw;
     }
-    Tell(hooks.message, QStringLiteral("成功导入图片数量:%1").arg(count));
+    Show(hooks, total, count);
+    QString text = QStringLiteral("成功导入图片数量:%1").arg(count) + StoppedNote(stopped, total - count);
+    if (!skipped.isEmpty()) {
+        constexpr int kListed = 20;
+        text += QStringLiteral("\r\n未导入 %1 张（图片文件夹：%2）：")
+                    .arg(skipped.size())
+                    .arg(QDir::toNativeSeparators(folder));
+        for (const QString &line : skipped.mid(0, kListed)) text += QStringLiteral("\r\n") + line;
+        if (skipped.size() > kListed)
+            text += QStringLiteral("\r\n……另有 %1 张").arg(skipped.size() - kListed);
+    }
+    Tell(hooks.message, text);
     return {total, count, total - count};
 }
 
 void ImportAll(const QString &sheetPath, const ImportHooks &hooks) {
-    for (const SubjectTables *s : {&Km1Tables(), &Km4Tables()}) {
-        ImportQuestionSheet(sheetPath, s->questions, hooks);
-        ImportPictures(sheetPath, *s, hooks);
+    // The four results are told together, each naming its subject; what an error cut short is
+    // told before the error goes on.
+    QStringList told;
+    ImportHooks step = hooks;
+    QString subject;
+    step.message = [&](const QString &text) { told << subject + text; };
+    auto tellAll = [&] {
+        if (!told.isEmpty()) Tell(hooks.message, told.join(QStringLiteral("\r\n")));
+    };
+    try {
+        for (const SubjectTables *s : {&Km1Tables(), &Km4Tables()}) {
+            subject = s == &Km1Tables() ? QStringLiteral("【科目一】") : QStringLiteral("【科目四】");
+            ImportQuestionSheet(sheetPath, s->questions, step);
+            ImportPictures(sheetPath, *s, step);
+        }
+    } catch (...) {
+        tellAll();
+        throw;
     }
+    tellAll();
 }
 
 QString DocumentsFolder() {
@@ -312,25 +356,36 @@ bool IsJpegOrGif(const QByteArray &head) {
            head.startsWith("GIF89a");
 }
 
-QByteArray ReadPictureFile(const QString &folder, const QString &name) {
-    const QString where = QDir::toNativeSeparators(folder);
+PictureRead ReadPicture(const QString &folder, const QString &name) {
     if (const auto why = UnsafePictureName(name))
-        throw PictureError(
-            QStringLiteral("图片名“%1”%2，不是图片文件夹中的文件名，未导入。图片文件夹：%3")
-                .arg(name, *why, where));
-    QFile file(folder + QLatin1Char('/') + name);
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        throw PictureError(
-            QStringLiteral("找不到或无法读取图片文件“%1”。图片文件夹：%2").arg(name, where));
-    if (file.size() > kMaxPictureBytes)
-        throw PictureError(QStringLiteral("图片文件“%1”过大。图片文件夹：%2").arg(name, where));
+        return {{}, QStringLiteral("名称%1，不是图片文件夹中的文件名").arg(*why)};
+    const QFileInfo info(folder + QLatin1Char('/') + name);
+    if (!info.exists()) return {{}, QStringLiteral("找不到该文件")};
+    // Only a regular file whose real path lies inside the folder: a symbolic link may lead
+    // anywhere.
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString real = info.canonicalFilePath();
+    if (root.isEmpty() || real.isEmpty() || !real.startsWith(root + QLatin1Char('/')))
+        return {{}, QStringLiteral("是指向图片文件夹以外的链接，未读取")};
+    const QFileInfo target(real);
+    if (!target.isFile()) return {{}, QStringLiteral("不是普通文件")};
+    if (target.size() == 0) return {{}, QStringLiteral("是空文件")};
+    if (target.size() > kMaxPictureBytes) return {{}, QStringLiteral("过大（超过 32 MB）")};
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("无法读取")};
     const QByteArray bytes = file.read(kMaxPictureBytes + 1);
-    if (bytes.size() > kMaxPictureBytes)
-        throw PictureError(QStringLiteral("图片文件“%1”过大。图片文件夹：%2").arg(name, where));
-    if (!IsJpegOrGif(bytes))
-        throw PictureError(
-            QStringLiteral("图片文件“%1”不是JPEG或GIF图片。图片文件夹：%2").arg(name, where));
-    return bytes;
+    if (bytes.isEmpty()) return {{}, QStringLiteral("是空文件")};
+    if (bytes.size() > kMaxPictureBytes) return {{}, QStringLiteral("过大（超过 32 MB）")};
+    if (!IsJpegOrGif(bytes)) return {{}, QStringLiteral("不是JPEG或GIF图片")};
+    return {bytes, {}};
+}
+
+QByteArray ReadPictureFile(const QString &folder, const QString &name) {
+    const PictureRead r = ReadPicture(folder, name);
+    if (!r.problem.isEmpty())
+        throw PictureError(QStringLiteral("图片“%1”%2。图片文件夹：%3")
+                               .arg(name, r.problem, QDir::toNativeSeparators(folder)));
+    return r.bytes;
 }
 
 }  // namespace maintenance

@@ -88,14 +88,16 @@ ImportCounts ImportQuestionSheet(const QString &sheetPath, const QString &questi
 
 // Adds a picture row for every picture name of the question table that the picture table does
 // not hold yet, then stores, row by row, the file of every named picture row from the
-// subject's picture folder (see PictureFolder). Ends with the message "成功导入图片数量:" +
-// count. A picture that cannot be imported raises PictureError, which ends the import at that
-// row; pictures stored before it stay stored.
+// subject's picture folder (see PictureFolder). A picture that cannot be imported (see
+// ReadPicture) is skipped and stays remaining; the final message "成功导入图片数量:" + count
+// lists the skipped names with their reasons. Raises ESQLiteException when a picture cannot be
+// stored; pictures stored before stay stored.
 ImportCounts ImportPictures(const QString &sheetPath, const SubjectTables &subject,
                             const ImportHooks &hooks);
 
 // The four steps of "import everything": subject-1 questions, subject-1 pictures, subject-4
 // questions, subject-4 pictures. A stop ends only the step in progress; an error ends them all.
+// Their final messages are told as one, each line naming its subject.
 void ImportAll(const QString &sheetPath, const ImportHooks &hooks);
 
 // The user's documents folder (the home folder when there is none): where the spreadsheet path
@@ -116,7 +118,16 @@ QString PictureFolder(const QString &sheetPath, const QString &folderName);
 std::optional<QString> UnsafePictureName(const QString &name);
 // True when the bytes begin like a JPEG or a GIF picture.
 bool IsJpegOrGif(const QByteArray &head);
-// The bytes of the picture file `name` in `folder`, checked as above; raises PictureError.
+// A picture file read from the picture folder, or why it could not be (empty when read).
+struct PictureRead {
+    QByteArray bytes;
+    QString problem;
+};
+// Reads the picture file `name` in `folder`: a safe plain name (see UnsafePictureName) of a
+// regular file whose real path lies inside the folder (a symbolic link leading out of it is
+// refused), neither empty nor too large, beginning like a JPEG or GIF picture.
+PictureRead ReadPicture(const QString &folder, const QString &name);
+// The same, raising PictureError with a message naming the file and the folder.
 QByteArray ReadPictureFile(const QString &folder, const QString &name);
 
 }  // namespace maintenance
