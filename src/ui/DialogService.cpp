@@ -35,7 +35,14 @@ DialogService &Dialogs() { return *current(); }
 void SetDialogService(std::unique_ptr<DialogService> service) {
     current() = service ? std::move(service) : std::make_unique<QtDialogService>();
     // Statement errors of the bank are reported as plain message boxes.
-    SetStatementErrorHandler([](const QString &text) { Dialogs().message(QApplication::activeWindow(), text); });
+    // Over the window in front, else the main window, so that the box is centred on a window
+    // of the program and not at a corner of the screen.
+    SetStatementErrorHandler([](const QString &text) {
+        QWidget *over = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!over && w->isVisible() && w->inherits("QMainWindow")) over = w;
+        Dialogs().message(over, text);
+    });
 }
 
 void QtDialogService::message(QWidget *parent, const QString &text) {
@@ -45,6 +52,11 @@ void QtDialogService::message(QWidget *parent, const QString &text) {
 bool QtDialogService::confirm(QWidget *parent, const QString &text) {
     return QMessageBox::question(parent, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtDialogService::confirmDeletion(QWidget *parent, const QString &text) {
+    return QMessageBox::question(parent, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogService::input(QWidget *parent, const QString &title, const QString &prompt, QString &value) {

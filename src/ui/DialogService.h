@@ -16,6 +16,9 @@ public:
     virtual void message(QWidget *parent, const QString &text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question before deleting data: Yes and No with No as the default button, so that Enter
+    // (or a key meant for the window below) deletes nothing; true for Yes.
+    virtual bool confirmDeletion(QWidget *parent, const QString &text) = 0;
     // A one-line input; false when cancelled.
     virtual bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) = 0;
     // A file to open; empty when cancelled. The filter may separate the patterns of one entry by
@@ -35,6 +38,7 @@ class QtDialogService : public DialogService {
 public:
     void message(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    bool confirmDeletion(QWidget *parent, const QString &text) override;
     bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &start = QString()) override;
@@ -47,6 +51,7 @@ class ScriptedDialogService : public DialogService {
 public:
     QStringList messages;       // texts of message boxes, in order
     QStringList confirmations;  // texts of questions, in order
+    QStringList deletions;      // those of them asked with No as the default
     QList<bool> confirmAnswers;
     QStringList inputAnswers;
     QStringList fileAnswers;
@@ -56,6 +61,10 @@ public:
     bool confirm(QWidget *, const QString &text) override {
         confirmations << text;
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool confirmDeletion(QWidget *parent, const QString &text) override {
+        deletions << text;
+        return confirm(parent, text);
     }
     bool input(QWidget *, const QString &, const QString &, QString &value) override {
         if (inputAnswers.isEmpty()) return false;

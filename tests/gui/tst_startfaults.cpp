@@ -190,6 +190,18 @@ private slots:
         QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible());
         QVERIFY(Click(m, "btnNext"));
         QVERIFY(Control<QLabel>(m, "lblQuestion")->text().startsWith("2. "));
+        // What would write the book is off, with a hint saying why.
+        auto *setWrong = Control<QPushButton>(m, "btnSetWrong");
+        QVERIFY(!Click(setWrong));
+        QVERIFY2(setWrong->toolTip().contains("不能写入"), qPrintable(setWrong->toolTip()));
+        QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
+        QWidget *book = FindWindow(*app.ctx, "FrmKm1Wrong");
+        QVERIFY(book && book->isVisible());
+        for (const char *name : {"sbtnClear", "sbtnClearWrongTimesZero"}) {
+            auto *b = Control<QPushButton>(book, name);
+            QVERIFY2(!Click(b), name);
+            QVERIFY2(b->toolTip().contains("不能写入"), qPrintable(b->toolTip()));
+        }
         QCOMPARE(app.dialogs->messages.size(), 1);
         CloseBank();
         QCOMPARE(fileBytes(app.bank.bankFile()), before);
