@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "core/bank/BankCheck.h"
 #include "data/SqliteHelper.h"
 
 namespace {
@@ -41,7 +42,7 @@ void SetDialogService(std::unique_ptr<DialogService> service) {
         QWidget *over = QApplication::activeWindow();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (!over && w->isVisible() && w->inherits("QMainWindow")) over = w;
-        Dialogs().message(over, text);
+        Dialogs().message(over, BankErrorText(text));
     });
 }
 

@@ -1,7 +1,9 @@
 #include "ui/Guard.h"
 
+#include <QWidget>
 #include <exception>
 
+#include "core/bank/BankCheck.h"
 #include "ui/DialogService.h"
 #include "data/SqliteException.h"
 
@@ -9,7 +11,7 @@ void Guarded(QWidget *parent, const std::function<void()> &action) {
     try {
         action();
     } catch (const ESQLiteException &e) {
-        Dialogs().message(parent, e.message());
+        Dialogs().message(parent ? parent->window() : nullptr, BankErrorText(e.message()));
     } catch (const std::exception &e) {
         Dialogs().message(parent, QString::fromLocal8Bit(e.what()));
     }

@@ -171,6 +171,16 @@ private slots:
         QCOMPARE(QFile::exists(bank), problem != "missing");
         QCOMPARE(fileBytes(bank), before);
         QVERIFY(app.main()->isVisible());
+        // An empty practice area: no sample answer, nothing to answer or step to.
+        TFrmMain *m = app.main();
+        for (const char *name : {"lblUserAnswer", "lblAnswer"})
+            QVERIFY2(Control<QLabel>(m, name)->text().isEmpty(), name);
+        for (const char *name : {"btnA", "btnB", "btnRight", "btnNext", "btnPre", "btnShowAnswer"})
+            QVERIFY2(!Click(m, name), name);
+        QVERIFY(Control<QLabel>(m, "lblQuestion")->text().contains("没有可用的题库"));
+        // A later action that needs the bank says the same plain words, not the library's.
+        QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
+        for (const QString &m : app.dialogs->messages) QVERIFY2(m.startsWith(opening), qPrintable(m));
     }
 
     // A bank in a folder that takes no new files: told once; practice goes on without a box per

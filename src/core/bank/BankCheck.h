@@ -16,5 +16,9 @@ BankProblem CheckBank();
 // not written to the wrong-question book (the learner was told once).
 bool BookCanBeKept();
 
+// A bank error as the learner is told it: after a check that found the bank missing or
+// unreadable, the plain message of that problem in place of the library's own text.
+QString BankErrorText(const QString &raw);
+
 // The plain message for a problem: what is wrong, the file and its folder, and what to do.
 QString BankProblemText(BankProblem problem);
