@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "app/InstanceLock.h"
+#include "app/QuitOnSignal.h"
 #include "app/Startup.h"
 #include "ui/DialogService.h"
 #include "practice/MainFrm.h"
@@ -50,6 +51,8 @@ int main(int argc, char **argv) {
         return 0;
     }
     AppContext windows;
+    // Ended by the session (log-out, a closed terminal, Ctrl+C): the same exit as by the close box.
+    QuitOnTerminationSignals();
     QObject::connect(&instance, &InstanceLock::showRequested, windows.FrmMain, [w = windows.FrmMain] {
         if (w->isMinimized()) w->showMaximized();
         w->raise();

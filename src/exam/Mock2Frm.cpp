@@ -1,5 +1,6 @@
 #include "exam/Mock2Frm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ TFrmMock2::TFrmMock2(AppServices *svc, QWidget *parent)
     session_.Attach(&source_, &svc_->Log());
     buildUi();
     buildShortcuts();
+    clicks_ = new ClickClock(this);
+    for (QWidget *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, btnSelectedOK}) clicks_->watch(b);
     wrapInScrollArea();
 }
 
@@ -156,7 +159,8 @@ void TFrmMock2::buildQuestionColumn() {
     lblUserAnswer = Controls::At(Controls::Label(gbQuestion, "lblUserAnswer", QString()),
                                  QRect(454, 318, 72, 40));
     lblUserAnswer->setFont(Controls::PixelFont(base, 24, true));
-    // The answer in the skin's own text colour: during the exam it is neither right nor wrong.
+    // The answer in a neutral colour of every skin: during the exam it is neither right nor wrong.
+    Controls::SetTone(lblUserAnswer, Controls::Tone::Chosen);
     sLabel6 = Controls::At(Controls::Label(gbQuestion, "sLabel6", QStringLiteral("选择：")),
                            QRect(14, 324, 50, 28));
     sLabel6->setFont(Controls::PixelFont(base, 16, false));
@@ -370,7 +374,7 @@ void TFrmMock2::showAnswerButtons() {
     if (kinds.multiple) {
         show({btnA, btnB, btnC, btnD});
         btnSelectedOK->show();
-        btnSelectedOK->setEnabled(true);
+        btnSelectedOK->setEnabled(q.CanHandIn());  // nothing to hand in before a letter is chosen
         lblMsg->setText(kMultiplePrompt);
     }
     if (kinds.trueFalse) {
@@ -397,14 +401,24 @@ void TFrmMock2::StepExamQuestion(Direction d) {
 }
 
 void TFrmMock2::AnswerExamQuestion(const QString &given) {
+    const std::optional<qint64> clickedAt = clicks_->take();  // none: a key
     QuestionSession &q = session_.questions();
     // A sheet cell without a question (after the last one of a short paper) takes no answer:
     // nothing would be recorded in it, and the question still on screen is not the selected one.
     if (!q.HasQuestion()) return;
+    // The second click of a double click just after an automatic step was meant for
+    // the question left: the next question is not answered unseen.
+    if (clickedAt && !q.TakesInputAt(*clickedAt)) return;
     const QuestionSession::Outcome outcome = session_.Answer(given);
     lblUserAnswer->setText(q.answer());
-    if (!outcome.graded) return;
-    if (ckbAutoNext->isChecked()) StepExamQuestion(Direction::Forward);
+    if (!outcome.graded) {
+        btnSelectedOK->setEnabled(!q.Locked() && q.CanHandIn());
+        return;
+    }
+    if (ckbAutoNext->isChecked()) {
+        StepExamQuestion(Direction::Forward);
+        session_.questions().AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
+    }
     sgUp->viewport()->update();
 }
 
@@ -428,7 +442,7 @@ void TFrmMock2::tmTimeoutTimer() {
 
 void TFrmMock2::btnSubmitClick() {
     if (auto *confirm = svc_->WindowAs<TFrmSubmit>(QStringLiteral("FrmSubmit")))
-        confirm->ShowModal();
+        confirm->ShowModal(this);
 }
 
 void TFrmMock2::ckbAutoNextClick() {

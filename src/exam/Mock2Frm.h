@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "core/exam/ExamSession.h"
 #include "ui/FormBase.h"
 
@@ -106,4 +107,5 @@ private:
     bool centred_ = false;
     BankQuestionSource source_;
     ExamSession session_;
+    class ClickClock *clicks_ = nullptr;  // times answer clicks against the quiet time after an automatic step
 };

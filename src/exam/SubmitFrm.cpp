@@ -1,6 +1,8 @@
 #include "exam/SubmitFrm.h"
 
 #include <QLabel>
+#include <QEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +15,7 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmSubmit"), QStringLiteral("考试确认"),
                 Border::FixedNoIcons) {
     setFixedSize(461, 444);
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -42,9 +44,27 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     addButtonKey(btnGOON, Qt::Key_Escape);
 }
 
-void TFrmSubmit::ShowModal() {
+void TFrmSubmit::ShowModal(QWidget *owner) {
+    // A window of the exam window: the window manager keeps it over its owner and shows, hides
+    // and minimises the two together.
+    if (owner && parentWidget() != owner) {
+        const Qt::WindowFlags flags = windowFlags();
+        setParent(owner, flags);
+        setWindowModality(Qt::WindowModal);
+    }
     centerOnScreen();
     showAndRaise();
+}
+
+void TFrmSubmit::changeEvent(QEvent *e) {
+    TFormBase::changeEvent(e);
+    // Minimised apart from the exam (the window manager's button or menu), the question is put
+    // away as with 继续考试: the exam window takes clicks and keys again, and nothing is handed in
+    // by a key pressed for a window out of sight.
+    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        Guarded(this, [this] { btnGOONClick(); });
+    }
 }
 
 void TFrmSubmit::btnSubmitClick() {

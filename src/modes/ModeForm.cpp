@@ -8,6 +8,7 @@
 
 #include "ui/AppServices.h"
 #include "ui/Controls.h"
+#include "ui/DialogService.h"
 #include "ui/Guard.h"
 #include "settings/IniHelper.h"
 #include "core/bank/BankKind.h"
@@ -83,7 +84,18 @@ void TModeForm::start(Order order) {
         // car); the practice switches to it when the current kind changed since the window
         // opened, so the question table always matches the selection.
         const int kind = BankKind::Km1KindOf(notedKind_);
-        if (BankKind::IsValid(kind) && practice().BankKind() != kind) {
+        const int current = practice().BankKind();
+        // Another subject-1 kind chosen while the window stood open: its list no longer fits.
+        // The learner is told, the window shows the new kind, and nothing starts unasked.
+        if (BankKind::IsValid(kind) && current != kind && current != BankKind::kSubject4 &&
+            !BankKind::Km1WindowPrefix(current).isEmpty()) {
+            Dialogs().message(this, QStringLiteral("练习车型已经换成") + BankKind::Km1WindowPrefix(current) +
+                                        QStringLiteral("，这个窗口是按") + BankKind::Km1WindowPrefix(kind) +
+                                        QStringLiteral("打开的。窗口现已按新的车型列出，请重新选择后再开始练习。"));
+            FormShow();
+            return;
+        }
+        if (BankKind::IsValid(kind) && current != kind) {
             practice().SwitchBankKind(kind);
             noteBankKind();
         }

@@ -1,11 +1,14 @@
 #include "modes/WrongFrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/bank/BankCheck.h"
 #include "core/bank/BankKind.h"
 #include "ui/DialogService.h"
 #include "ui/Controls.h"
@@ -16,6 +19,10 @@
 #include "core/statements/WrongBookStatements.h"
 
 using Statements::Order;
+
+namespace {
+const QString kClearNotKept = QStringLiteral("题库文件不能写入，错题库无法保存，所以不能清空");
+}
 
 TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, Subject subject)
     : TModeForm(svc, parent, subject == Subject::Km4 ? QStringLiteral("FrmKm4Wrong") : QStringLiteral("FrmKm1Wrong"),
@@ -51,6 +58,9 @@ TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, Subject subject)
     sbtnClearWrongTimesZero = makeButton(QStringLiteral("sbtnClearWrongTimesZero"), QStringLiteral("清空累错"),
                                          QStringLiteral("清空做错累计次数！"));
     sbtnClear = makeButton(QStringLiteral("sbtnClear"), QStringLiteral("清空错题"), QStringLiteral("清空错题库！"));
+    // A click on a clear leaves the keyboard focus where it was (Tab still reaches them), so
+    // Enter after a refused clear means the default button again, not the clear.
+    for (QPushButton *b : {sbtnClearWrongTimesZero, sbtnClear}) b->setFocusPolicy(Qt::TabFocus);
     clearRow->addWidget(sbtnClearWrongTimesZero);
     clearRow->addWidget(sbtnClear);
     clearRow->addStretch(1);
@@ -65,6 +75,14 @@ QString TFrmWrongBase::table() const { return subject() == Subject::Km4 ? BankKi
 void TFrmWrongBase::FormShow() {
     if (subject() == Subject::Km1) noteBankKind();
     showCounter();
+    // On a bank that takes no writes the book cannot be cleared: the buttons say why.
+    const bool kept = BookCanBeKept();
+    sbtnClear->setEnabled(kept);
+    sbtnClearWrongTimesZero->setEnabled(kept);
+    sbtnClear->setToolTip(kept ? QStringLiteral("清空错题库！") : kClearNotKept);
+    sbtnClearWrongTimesZero->setToolTip(kept ? QStringLiteral("清空做错累计次数！") : kClearNotKept);
+    // Enter means the default button, 顺序练习.
+    sbtnOrder->setFocus();
 }
 
 void TFrmWrongBase::showCounter() {
@@ -94,8 +112,17 @@ int TFrmWrongBase::countWhere(const QString &condition) const {
 
 bool TFrmWrongBase::confirmClear(const QString &what, const QString &condition) {
     const QString scope = subject() == Subject::Km4 ? QStringLiteral("科目四的") : QStringLiteral("科目一全部车型的");
-    return Dialogs().confirm(this, QStringLiteral("确定清空") + scope + what + QStringLiteral("（共 ") +
-                                       QString::number(countWhere(condition)) + QStringLiteral(" 题）吗？"));
+    const int count = countWhere(condition);
+    if (count == 0) {
+        Dialogs().message(this, QStringLiteral("没有可清空的") + scope + what + QStringLiteral("（共 0 题）。"));
+        return false;
+    }
+    // No is the default; the keyboard focus comes back to where it was before the question.
+    QPointer<QWidget> before = QApplication::focusWidget();
+    const bool yes = Dialogs().confirmDeletion(this, QStringLiteral("确定清空") + scope + what + QStringLiteral("（共 ") +
+                                                         QString::number(count) + QStringLiteral(" 题）吗？"));
+    if (before && before->window() == this) before->setFocus();
+    return yes;
 }
 
 void TFrmWrongBase::sbtnClearClick() {

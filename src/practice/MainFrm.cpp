@@ -43,6 +43,9 @@ namespace {
 const QString kShowAnswer = QStringLiteral("显答案分析");
 const QString kHideAnswer = QStringLiteral("隐答案分析");
 const QString kEmptySet = QStringLiteral("所选范围内没有试题，请重新选择练习范围。");
+const QString kNoBank = QStringLiteral("没有可用的题库，无法练习。");
+const QString kSetWrongHint = QStringLiteral("将此题设为易错题");
+const QString kBookNotKeptHint = QStringLiteral("题库文件不能写入，错题库无法保存，所以不能设为错题");
 const QString &S = SettingsKey::Section;
 
 // Design geometry of the picture area inside the practice group.
@@ -81,6 +84,8 @@ TFrmMain::TFrmMain(AppServices *svc, PageFactory pages)
     session_.Attach(&source_, &svc_->Log());
     buildUi();
     buildShortcuts();
+    clicks_ = new ClickClock(this);
+    for (QWidget *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) clicks_->watch(b);
     FormCreate();
 }
 
@@ -231,7 +236,7 @@ QWidget *TFrmMain::buildAnswerArea() {
     big.setPointSize(20);
     big.setBold(true);
     lblUserAnswer->setFont(big);
-    Controls::SetTone(lblUserAnswer, Controls::Tone::Alert);
+    Controls::SetTone(lblUserAnswer, Controls::Tone::Chosen);
     imgRight = Controls::Label(gbAnswerArea, "imgRight", QString());
     imgRight->setPixmap(markPixmap(true));
     imgRight->setFixedSize(32, 32);
@@ -293,8 +298,7 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
                               QStringLiteral("上一题（快捷键 ←）"));
     btnNext = Controls::Button(gbAnswerArea, "btnNext", QStringLiteral("下一题"),
                                QStringLiteral("下一题（快捷键 →）"));
-    btnSetWrong = Controls::Button(gbAnswerArea, "btnSetWrong", QStringLiteral("设为错题"),
-                                   QStringLiteral("将此题设为易错题"));
+    btnSetWrong = Controls::Button(gbAnswerArea, "btnSetWrong", QStringLiteral("设为错题"), kSetWrongHint);
     btnShowAnswer =
         Controls::Button(gbAnswerArea, "btnShowAnswer", kShowAnswer,
                          QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
@@ -421,6 +425,11 @@ void TFrmMain::FormShow() {
         });
         if (!applied) ApplyBankKind(1);
         LoadQuestionSet(QString());
+    } else {
+        // Nothing to practise: an empty practice area in place of the designed sample answer.
+        clearQuestionArea(kNoBank);
+        btnPre->setEnabled(false);
+        btnNext->setEnabled(false);
     }
     // Settings that cannot be read count as a first start: every option at its default.
     const bool stored = SettingsReadable();
@@ -604,6 +613,9 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
         return;
     }
     const int p = refreshing_ ? 0 : session_.ResumeOffer(q.size());
+    // While the offer is asked, the question of the previous set is no longer shown over the
+    // new sheet.
+    if (p > 0) clearQuestionArea(QString());
     if (p > 0 && !Dialogs().confirm(this, session_.ResumeQuestion(p))) {
         session_.DeclineResume();
         GoToQuestion(1);
@@ -633,7 +645,11 @@ void TFrmMain::RefreshAfterBankChange() {
 
 // An empty set: nothing to answer, and a line saying so in place of the question.
 void TFrmMain::showEmptySet() {
-    lblQuestion->setText(kEmptySet);
+    clearQuestionArea(kEmptySet);
+}
+
+void TFrmMain::clearQuestionArea(const QString &text) {
+    lblQuestion->setText(text);
     gbAnswerArea->setTitle(QString());
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) b->setVisible(false);
     imgTest->clearPicture();
@@ -643,7 +659,10 @@ void TFrmMain::showEmptySet() {
     imgRight->setVisible(false);
     imgWrong->setVisible(false);
     memAnalysis->clear();
+    setAnswerShown(false);
+    setAnalysisOpen(false);
     btnSetWrong->setEnabled(false);
+    btnShowAnswer->setEnabled(false);  // no answer or analysis to show
 }
 
 void TFrmMain::GoToQuestion(int n) {
@@ -718,11 +737,22 @@ void TFrmMain::ShowQuestion() {
     const bool answered = !q.recordedAnswer().isEmpty();
     imgWrong->setVisible(answered && q.recordedAnswer() != q.correctAnswer());
     imgRight->setVisible(answered && q.recordedAnswer() == q.correctAnswer());
-    Controls::SetTone(lblUserAnswer, answered && q.recordedAnswer() == q.correctAnswer() ? Controls::Tone::Right
-                                                                                        : Controls::Tone::Alert);
+    Controls::SetTone(lblUserAnswer, !answered ? Controls::Tone::Chosen
+                                     : q.recordedAnswer() == q.correctAnswer() ? Controls::Tone::Right
+                                                                                : Controls::Tone::Alert);
+    sbtnSelectedOK->setEnabled(q.CanHandIn());
 
     memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + d.analysis);
-    btnSetWrong->setEnabled(!d.inWrongBook);
+    btnShowAnswer->setEnabled(true);
+    showSetWrong(!d.inWrongBook);
+}
+
+// "设为错题" is offered for a question not in the book, and only while the book can be kept: on
+// a bank that takes no writes it stays off with a hint saying why.
+void TFrmMain::showSetWrong(bool offered) {
+    const bool kept = BookCanBeKept();
+    btnSetWrong->setEnabled(offered && kept);
+    btnSetWrong->setToolTip(kept ? kSetWrongHint : kBookNotKeptHint);
 }
 
 void TFrmMain::btnShowAnswerClick() {
@@ -766,8 +796,12 @@ void TFrmMain::tmAutoNextTimer() {
 // Answering and grading
 
 void TFrmMain::AnswerQuestion(const QString &input) {
+    const std::optional<qint64> clickedAt = clicks_->take();  // none: a key
     QuestionSession &q = session_.questions();
     if (loading_ || answering_ || q.id().isEmpty()) return;  // no question shown: nothing to answer
+    // The second click of a double click just after an automatic step was meant for
+    // the question left: the next question is not answered unseen.
+    if (clickedAt && !q.TakesInputAt(*clickedAt)) return;
     // A message box of a failed write lets events run: the countdown and further answers wait
     // until this answer is handled, so it all lands on the question it was given to.
     answering_ = true;
@@ -777,6 +811,7 @@ void TFrmMain::AnswerQuestion(const QString &input) {
     } reset{answering_};
     const QuestionSession::Outcome outcome = session_.Answer(input);
     lblUserAnswer->setText(q.answer());
+    sbtnSelectedOK->setEnabled(q.CanHandIn());
     if (!outcome.graded) return;
 
     imgRight->setVisible(outcome.right);
@@ -797,7 +832,10 @@ void TFrmMain::AnswerQuestion(const QString &input) {
     const QString sound = FeedbackSoundName(cbSound->currentIndex(), outcome.right);
     if (!sound.isEmpty()) player_->play(sound);
 
-    if (outcome.right && ckbAutoNext->isChecked()) StepQuestion(Direction::Forward);
+    if (outcome.right && ckbAutoNext->isChecked()) {
+        StepQuestion(Direction::Forward);
+        q.AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
+    }
     sgUp->viewport()->update();
 }
 

@@ -157,6 +157,9 @@ private:
     void applyFontSize(int index);
     void setAnswerShown(bool shown);
     void showEmptySet();
+    // Empties the question area: no question, answer, marks or analysis, nothing to answer.
+    void clearQuestionArea(const QString &text);
+    void showSetWrong(bool offered);
     // Whether the answer and analysis stay open from question to question ("隐答案分析").
     void setAnalysisOpen(bool open);
     void placePicture();
@@ -165,6 +168,7 @@ private:
     AppServices *svc_;
     PageFactory pages_;
     BankQuestionSource source_;
+    class ClickClock *clicks_ = nullptr;  // times answer clicks against the quiet time after an automatic step
     PracticeSession session_{QStringLiteral("人生感悟")};
     bool analysisOpen_ = false;
     bool firstShow_ = true;

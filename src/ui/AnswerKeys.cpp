@@ -3,13 +3,16 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <functional>
 
+#include "ui/Controls.h"
+
 namespace {
 void clickIfUsable(QPushButton *b) {
-    if (b && b->isVisible() && b->isEnabled()) b->click();
+    if (Controls::CanPress(b)) b->click();
 }
 
 // A drop-down list with the keyboard focus keeps the keys it uses itself: digits choose an item
@@ -38,10 +41,30 @@ protected:
 };
 }  // namespace
 
+void ClickClock::watch(QWidget *button) { button->installEventFilter(this); }
+
+std::optional<qint64> ClickClock::take() {
+    const std::optional<qint64> at = pending_;
+    pending_.reset();
+    return at;
+}
+
+bool ClickClock::eventFilter(QObject *watched, QEvent *event) {
+    // Seen before the button handles the release and reports its click.
+    if (event->type() == QEvent::MouseButtonRelease)
+        pending_ = static_cast<QMouseEvent *>(event)->timestamp();
+    else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pending_.reset();
+    return QObject::eventFilter(watched, event);
+}
+
 void InstallAnswerKeys(QWidget *window, const AnswerButtons &k) {
+    // An answer key held down answers once: its auto-repeat would answer the next question.
+    // Left and Right repeat, to move through the questions.
     auto key = [window](int sequence, std::function<void()> f) {
         auto *s = new QShortcut(QKeySequence(sequence), window);
         s->setContext(Qt::WindowShortcut);
+        s->setAutoRepeat(sequence == Qt::Key_Left || sequence == Qt::Key_Right);
         QObject::connect(s, &QShortcut::activated, window, std::move(f));
     };
     QPushButton *letters[] = {k.a, k.b, k.c, k.d};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,7 +19,26 @@ struct AnswerButtons {
 // Keyboard use of a question window: A-D and 1-4 for the letters (1 and 2 answer 对 and 错 on a
 // true/false question), Y and N for 对 and 错, Enter for "选好了" once a letter is chosen (a stray
 // Enter hands in no empty answer), Left and Right for the previous
-// and next question. A key presses its button only while the button is visible and enabled.
+// and next question. A key presses its button only while the button is visible and enabled and
+// its window not minimised; an answer key held down answers once.
 // A drop-down list of the window that has the focus keeps the digits, Enter, Space and the
 // up/down keys for itself (call after the window's lists are made).
 void InstallAnswerKeys(QWidget *window, const AnswerButtons &buttons);
+
+// Times the mouse clicks on answer buttons by their events' own clock, so that a click can be
+// told from a key and set against the quiet time after an automatic step (see
+// QuestionSession::AutoStepped).
+class ClickClock : public QObject {
+public:
+    explicit ClickClock(QObject *parent) : QObject(parent) {}
+    void watch(QWidget *button);
+    // The time of the mouse click being handled (its release), or none when the button was
+    // pressed by a key. Taken once.
+    std::optional<qint64> take();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::optional<qint64> pending_;
+};

@@ -51,7 +51,9 @@ QFont PixelFont(const QFont &base, int pixels, bool bold) {
 void SetTone(QWidget *w, Tone tone) {
     // The skin's style sheet colours widgets by this property; a re-polish applies it to a
     // widget that is already shown.
-    const QString value = tone == Tone::Alert ? QStringLiteral("alert") : QStringLiteral("right");
+    const QString value = tone == Tone::Alert   ? QStringLiteral("alert")
+                          : tone == Tone::Right ? QStringLiteral("right")
+                                                : QStringLiteral("chosen");
     if (w->property("tone").toString() == value) return;  // shown question after question: no re-polish
     w->setProperty("tone", value);
     w->style()->unpolish(w);
@@ -81,6 +83,10 @@ private:
 
 void PictureOnShow(QLabel *label, const QString &fileName) {
     new PictureLoader(label, fileName);
+}
+
+bool CanPress(const QPushButton *button) {
+    return button && button->isVisible() && button->isEnabled() && !button->window()->isMinimized();
 }
 
 }  // namespace Controls

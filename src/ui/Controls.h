@@ -34,13 +34,17 @@ W *At(W *w, const QRect &r) {
 QFont PixelFont(const QFont &base, int pixels, bool bold);
 
 // Texts that must stand out: a wrong answer, the clock, a warning (Alert) or the right answer
-// (Right). The colour comes from the active skin, dark or light to suit its background; an Alert
+// (Right), or letters chosen but not yet graded (Chosen, a neutral blue). The colour comes from the active skin, dark or light to suit its background; an Alert
 // button is a red button with white text on every skin.
-enum class Tone { Alert, Right };
+enum class Tone { Alert, Right, Chosen };
 void SetTone(QWidget *w, Tone tone);
 
 // Gives a label its picture when the label is first shown: a window built at start-up and
 // opened later (or never) does not decode its pictures at start-up.
 void PictureOnShow(QLabel *label, const QString &fileName);
+
+// Whether a key may press the button: it is visible and enabled, and its window is shown on the
+// screen (not minimised), so no key reaches a window the learner cannot see.
+bool CanPress(const QPushButton *button);
 
 }  // namespace Controls

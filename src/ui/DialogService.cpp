@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "data/BankErrorText.h"
+#include "core/bank/BankCheck.h"
 #include "data/SqliteHelper.h"
 
 namespace {
@@ -35,10 +36,15 @@ DialogService &Dialogs() { return *current(); }
 
 void SetDialogService(std::unique_ptr<DialogService> service) {
     current() = service ? std::move(service) : std::make_unique<QtDialogService>();
-    // Statement errors of the bank are reported in plain words, the bank's own text as details.
+    // Statement errors of the bank are reported in plain words, the bank's own text as details,
+    // over the window in front, else the main window, so that the box is centred on a window of
+    // the program and not at a corner of the screen.
     SetStatementErrorHandler([](const QString &text) {
-        const PlainError e = PlainBankError(text);
-        Dialogs().alert(QApplication::activeWindow(), Severity::Error, e.text, e.details);
+        QWidget *over = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!over && w->isVisible() && w->inherits("QMainWindow")) over = w;
+        const PlainError e = LearnerBankError(text);
+        Dialogs().alert(over, Severity::Error, e.text, e.details);
     });
 }
 
@@ -62,6 +68,11 @@ void QtDialogService::alert(QWidget *parent, Severity severity, const QString &t
 bool QtDialogService::confirm(QWidget *parent, const QString &text) {
     return QMessageBox::question(parent, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtDialogService::confirmDeletion(QWidget *parent, const QString &text) {
+    return QMessageBox::question(parent, appTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogService::input(QWidget *parent, const QString &title, const QString &prompt, QString &value) {

@@ -23,6 +23,9 @@ public:
                        const QString &details = QString());
     // A question with Yes and No; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question before deleting data: Yes and No with No as the default button, so that Enter
+    // (or a key meant for the window below) deletes nothing; true for Yes.
+    virtual bool confirmDeletion(QWidget *parent, const QString &text) = 0;
     // A one-line input; false when cancelled.
     virtual bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) = 0;
     // A file to open; empty when cancelled. The filter may separate the patterns of one entry by
@@ -43,6 +46,7 @@ public:
     void message(QWidget *parent, const QString &text) override;
     void alert(QWidget *parent, Severity severity, const QString &text, const QString &details) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    bool confirmDeletion(QWidget *parent, const QString &text) override;
     bool input(QWidget *parent, const QString &title, const QString &prompt, QString &value) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &start = QString()) override;
@@ -57,6 +61,7 @@ public:
     QList<Severity> severities;  // the severity of each message box
     QStringList details;         // the details of each message box (empty for plain messages)
     QStringList confirmations;  // texts of questions, in order
+    QStringList deletions;      // those of them asked with No as the default
     QList<bool> confirmAnswers;
     QStringList inputAnswers;
     QStringList fileAnswers;
@@ -75,6 +80,10 @@ public:
     bool confirm(QWidget *, const QString &text) override {
         confirmations << text;
         return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    bool confirmDeletion(QWidget *parent, const QString &text) override {
+        deletions << text;
+        return confirm(parent, text);
     }
     bool input(QWidget *, const QString &, const QString &, QString &value) override {
         if (inputAnswers.isEmpty()) return false;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 
 TFormBase::TFormBase(AppServices *services, QWidget *parent, const QString &objectName,
@@ -46,7 +47,7 @@ void TFormBase::addButtonKey(QPushButton *button, int key) {
     auto *s = new QShortcut(QKeySequence(key), this);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, button, [button] {
-        if (button->isVisible() && button->isEnabled()) button->click();
+        if (Controls::CanPress(button)) button->click();
     });
 }
 

@@ -1,8 +1,10 @@
 #include "ui/Guard.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <exception>
 
+#include "core/bank/BankCheck.h"
 #include "ui/DialogService.h"
 #include "data/BankErrorText.h"
 #include "data/SqliteException.h"
@@ -11,8 +13,8 @@ void Guarded(QWidget *parent, const std::function<void()> &action) {
     try {
         action();
     } catch (const ESQLiteException &e) {
-        const PlainError plain = PlainBankError(e.message());
-        Dialogs().alert(parent, Severity::Error, plain.text, plain.details);
+        const PlainError plain = LearnerBankError(e.message());
+        Dialogs().alert(parent ? parent->window() : nullptr, Severity::Error, plain.text, plain.details);
     } catch (const std::exception &e) {
         // Errors of the program's own checks carry Chinese texts; others are kept as details.
         const QString what = QString::fromUtf8(e.what());

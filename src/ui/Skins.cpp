@@ -56,6 +56,10 @@ QString focusColour(const Skin &s) {
 QString alertColour(const Skin &s) {
     return QColor(s.window).lightness() > 128 ? QStringLiteral("#b03020") : QStringLiteral("#ffb3a7");
 }
+// Letters chosen but not graded: a blue that reads as neither right nor wrong.
+QString chosenColour(const Skin &s) {
+    return QColor(s.window).lightness() > 128 ? QStringLiteral("#1f4fa8") : QStringLiteral("#a9c8ff");
+}
 QString rightColour(const Skin &s) {
     return QColor(s.window).lightness() > 128 ? QStringLiteral("#1a7a40") : QStringLiteral("#a5e8b8");
 }
@@ -100,6 +104,7 @@ QToolTip { color: #202020; background: #fffbe0; border: 1px solid #a0a0a0; }
 #sFrameBar1 { background: %2; }
 QLabel[tone="alert"] { color: %13; }
 QLabel[tone="right"] { color: %14; }
+QLabel[tone="chosen"] { color: %16; }
 QPushButton[tone="alert"] { color: white; background: #b03020; border: 1px solid #7a1e14; }
 QPushButton[tone="alert"]:hover { border: 2px solid #7a1e14; }
 QPushButton[tone="alert"]:pressed { background: #8a2418; }
@@ -109,7 +114,8 @@ QToolButton[navHeader="true"] { color: %6; background: qlineargradient(x1:0, y1:
 )")
         .arg(s.window, s.panel, s.base, s.text, s.accent, s.accentText, s.button, s.button2, s.buttonText)
         .arg(s.baseText, QColor(s.accentText).lightness() > 128 ? QStringLiteral("tick_light") : QStringLiteral("tick_dark"),
-             focusColour(s), alertColour(s), rightColour(s), disabledColour(s));
+             focusColour(s), alertColour(s), rightColour(s), disabledColour(s))
+        .arg(chosenColour(s));
 }
 
 }  // namespace

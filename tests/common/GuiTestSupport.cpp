@@ -1,9 +1,11 @@
 #include "GuiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <QStyle>
@@ -51,6 +53,32 @@ bool Click(QWidget *control, QPoint at) {
     }
     QTest::mouseClick(control, Qt::LeftButton, {}, at);
     return true;
+}
+
+bool DoubleClick(QWidget *control, int gapMs) {
+    if (!control || !control->isVisible() || !control->isEnabled()) return false;
+    const QPointF at = control->rect().center();
+    const QPointF global = control->mapToGlobal(at);
+    ulong t = QTest::lastMouseTimestamp + 1;
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held, ulong stamp) {
+        QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        e.setTimestamp(stamp);
+        QApplication::sendEvent(control, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, t);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, t + 40);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, t + gapMs);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, t + gapMs);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, t + gapMs + 40);
+    QTest::lastMouseTimestamp = int(t + gapMs + 40 + QTest::mouseDoubleClickInterval);
+    return true;
+}
+
+void HoldKey(QWidget *window, Qt::Key key, int repeats) {
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
+    QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+    for (int i = 0; i < repeats; ++i) QTest::simulateEvent(window, true, key, Qt::NoModifier, text, true);
+    QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
 }
 
 bool Click(QWidget *window, const QString &name) { return Click(Control<QWidget>(window, name)); }

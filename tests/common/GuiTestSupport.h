@@ -67,6 +67,12 @@ T *Control(QWidget *window, const QString &name) {
 // visible and enabled (false, and nothing clicked, otherwise). A point inside the control may be
 // given; the default is its centre.
 bool Click(QWidget *control, QPoint at = QPoint());
+// A fast double click as a window system delivers it (press, release, press, double-click,
+// release, the second press `gapMs` after the first), on a control that is visible and enabled
+// when it starts. The second half goes to the control whatever the first half did to it.
+bool DoubleClick(QWidget *control, int gapMs = 120);
+// A key held down in a window: its press, `repeats` auto-repeated presses, then its release.
+void HoldKey(QWidget *window, Qt::Key key, int repeats);
 // Clicks the control of that name under a window.
 bool Click(QWidget *window, const QString &name);
 // A key pressed in a window, as a real key event.

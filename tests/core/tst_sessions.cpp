@@ -175,6 +175,10 @@ private slots:
             << "AB" << QStringList{"B", "A", "OK"} << "AB" << true << true;
         QTest::newRow("multiple wrong") << "D"
                                         << "AB" << QStringList{"C", "OK"} << "C" << true << false;
+        QTest::newRow("multiple handed in empty") << "D"
+                                                  << "AB" << QStringList{"OK"} << "" << false << false;
+        QTest::newRow("multiple emptied, handed in") << "D"
+                                                     << "AB" << QStringList{"A", "A", "OK"} << "" << false << false;
         QTest::newRow("no type keeps the answer") << "A"
                                                   << "B" << QStringList{"B"} << "" << true << false;
     }
@@ -198,6 +202,30 @@ private slots:
         QCOMPARE(q.sheet().text(0, 0),
                  SheetCell::Text(1, "7", graded ? answer : QString(), state, "tb_Test_Km4"));
         QCOMPARE(q.Locked(), graded);
+    }
+
+    // After an automatic step, input within the quiet time (the double-click interval) is not
+    // taken; from its end on it is.
+    void quietTimeAfterAnAutomaticStep_data() {
+        QTest::addColumn<qint64>("steppedAt");
+        QTest::addColumn<int>("quiet");
+        QTest::addColumn<qint64>("inputAt");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("second click of a double click") << qint64(1000) << 400 << qint64(1120) << false;
+        QTest::newRow("at once") << qint64(1000) << 400 << qint64(1000) << false;
+        QTest::newRow("just before the end") << qint64(1000) << 400 << qint64(1399) << false;
+        QTest::newRow("at the end") << qint64(1000) << 400 << qint64(1400) << true;
+        QTest::newRow("later") << qint64(1000) << 400 << qint64(5000) << true;
+    }
+    void quietTimeAfterAnAutomaticStep() {
+        QFETCH(qint64, steppedAt);
+        QFETCH(int, quiet);
+        QFETCH(qint64, inputAt);
+        QFETCH(bool, taken);
+        QuestionSession q(10);
+        QVERIFY(q.TakesInputAt(0));  // no step yet: every input is taken
+        q.AutoStepped(steppedAt, quiet);
+        QCOMPARE(q.TakesInputAt(inputAt), taken);
     }
 
     // The practice round trip: the set read from the source, each graded answer reported once

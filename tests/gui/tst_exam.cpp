@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(submit->windowTitle(), QString("考试确认"));
         QCOMPARE(submit->size(), QSize(461, 444));
         QVERIFY(!(submit->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(submit->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(submit->windowModality(), Qt::WindowModal);  // modal for the exam window it belongs to
         QCOMPARE(ctl<QPushButton>(submit, "btnSubmit")->text(), QString("确认提交"));
         QCOMPARE(ctl<QPushButton>(submit, "btnGOON")->text(), QString("继续考试"));
         QCOMPARE(ctl<QPushButton>(submit, "btnSubmit")->size(), QSize(120, 48));
@@ -511,6 +511,80 @@ private slots:
         click(ctl<QPushButton>(exam, "btnSelectedOK"));
         QCOMPARE(cell(exam, n).answer, QString("CD"));
         QCOMPARE(field("tb_Test_Km4", id, "WrongTimes"), QString("2"));
+    }
+
+    // With "自动转到下一题", the second click of a double click (or a held key) lands on the next
+    // question just after the step: it answers nothing there, and costs no points.
+    void fastHandsAnswerOnlyTheQuestionShown_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("double click") << false;
+        QTest::newRow("key held down") << true;
+    }
+    void fastHandsAnswerOnlyTheQuestionShown() {
+        QFETCH(bool, byKey);
+        TestApp app(fullBank(), settings(1, true));
+        app.start();
+        TFrmMock2 *exam = sit(app, examSubject(0));
+        QVERIFY(ctl<QCheckBox>(exam, "ckbAutoNext")->isChecked());
+        int n = firstOfKind(exam, Kind::TrueFalse);
+        QVERIFY(n > 0 && n < exam->PaperSize());
+        goTo(exam, n);
+        const bool yes = ctl<QLabel>(exam, "lblAnswer")->text() == QStringLiteral("对");
+        if (byKey) {
+            QApplication::setActiveWindow(exam);
+            QVERIFY(QTest::qWaitForWindowActive(exam));
+            HoldKey(exam, yes ? Qt::Key_Y : Qt::Key_N, 3);
+        } else {
+            QVERIFY(DoubleClick(ctl<QPushButton>(exam, yes ? "btnRight" : "btnWrong")));
+        }
+        QCOMPARE(cell(exam, n).state, QString("1"));
+        QCOMPARE(exam->Sheet().text(AnswerSheet::ColumnOf(n + 1, 10), AnswerSheet::RowOf(n + 1, 10)).isEmpty(), false);
+        QCOMPARE(cell(exam, n + 1).state, QString("-1"));
+        QVERIFY(ctl<QPushButton>(exam, "btnRight")->isEnabled());
+        QCOMPARE(totalWrongTimes(), 0);
+    }
+
+    // "选好了" is off until a letter is chosen; the chosen letters are in a neutral colour, not
+    // the skin's text colour.
+    void handInNeedsALetterAndChosenLettersAreNeutral() {
+        TestApp app(fullBank(), settings(1, false));
+        app.start();
+        TFrmMock2 *exam = sit(app, examSubject(1));
+        const int n = firstOfKind(exam, Kind::Multiple);
+        auto *ok = ctl<QPushButton>(exam, "btnSelectedOK");
+        QVERIFY(ok->isVisible());
+        QVERIFY(!Click(ok));
+        QCOMPARE(cell(exam, n).state, QString("-1"));
+        click(ctl<QPushButton>(exam, "btnC"));
+        QVERIFY(ok->isEnabled());
+        auto colour = [](QLabel *l) { return l->palette().color(l->foregroundRole()); };
+        QVERIFY(colour(ctl<QLabel>(exam, "lblUserAnswer")) != colour(ctl<QLabel>(exam, "sLabel6")));
+        click(ctl<QPushButton>(exam, "btnC"));
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(totalWrongTimes(), 0);
+    }
+
+    // The hand-in confirmation is a window of the exam window, modal for it. Minimised on its
+    // own it goes back to the exam: the exam takes clicks again, and Enter hands nothing in.
+    void minimisedConfirmationGoesBackToTheExam() {
+        TestApp app(fullBank(), settings(1, false));
+        app.start();
+        TFrmMock2 *exam = sit(app, examSubject(0));
+        auto *submit = submitWindow(app);
+        click(ctl<QPushButton>(exam, "btnSubmit"));
+        QVERIFY(submit->isVisible());
+        QCOMPARE(submit->parentWidget(), exam);
+        QCOMPARE(submit->windowModality(), Qt::WindowModal);
+        submit->setWindowState(Qt::WindowMinimized);  // as the window manager's button does
+        QTRY_VERIFY(!submit->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QApplication::setActiveWindow(exam);
+        QTest::keyClick(exam, Qt::Key_Return);
+        QVERIFY(ctl<QPushButton>(exam, "btnSubmit")->isEnabled());
+        QVERIFY(ctl<QLabel>(exam, "lblUserScore")->text().isEmpty());
+        const int n = firstOfKind(exam, Kind::Single);
+        QVERIFY(n > 0);
+        QCOMPARE(exam->CurrentNumber(), n);
     }
 
     // Without the option, a second answer before leaving replaces the first.

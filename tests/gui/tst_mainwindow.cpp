@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -243,6 +244,57 @@ private slots:
         QVERIFY(Click(m, "sbtnSelectedOK"));
         QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "AB", "1", "tb_Test_Km4"));
         QVERIFY(ctl<QLabel>(m, "imgRight")->isVisible());
+    }
+
+    // Fast hands with "答对自转": the second click of a double click on 对, or a held Y, lands
+    // on the next question a moment after the right answer stepped on; it answers nothing there.
+    // A click after the double-click interval answers as usual.
+    void fastHandsAnswerOnlyTheQuestionShown_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("double click") << false;
+        QTest::newRow("key held down") << true;
+    }
+    void fastHandsAnswerOnlyTheQuestionShown() {
+        QFETCH(bool, byKey);
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        setTicked(m, "ckbAutoNext", true);
+        QVERIFY(ClickSheetCell(m, 2));  // 对; question 3 is 错
+        if (byKey) {
+            QApplication::setActiveWindow(m);
+            QVERIFY(QTest::qWaitForWindowActive(m));
+            HoldKey(m, Qt::Key_Y, 3);
+        } else {
+            QVERIFY(DoubleClick(ctl<QPushButton>(m, "btnRight")));
+        }
+        QCOMPARE(m->Sheet().text(1, 0), cell(2, "2", "对", "1"));
+        QCOMPARE(m->CurrentNumber(), 3);
+        QCOMPARE(m->Sheet().text(2, 0), cell(3, "3", "", "-1"));
+        QCOMPARE(field("tb_Test_Km1", 3, "WrongTimes"), QString("0"));
+        QCOMPARE(field("tb_Test_Km1", 3, "isWrong").toInt(), 0);
+        QVERIFY(!ctl<QLabel>(m, "imgWrong")->isVisible());
+        QVERIFY(Click(m, "btnWrong"));  // later: taken
+        QCOMPARE(m->Sheet().text(2, 0), cell(3, "3", "错", "1"));
+    }
+
+    // "选好了" hands nothing in before a letter is chosen: it is disabled, and turns on and off
+    // with the letters.
+    void handInNeedsALetter() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=5\r\n");
+        app.start();
+        TFrmMain *m = app.main();
+        auto *ok = ctl<QPushButton>(m, "sbtnSelectedOK");
+        QVERIFY(ok->isVisible());
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!Click(ok));
+        QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "", "-1", "tb_Test_Km4"));
+        QVERIFY(Click(m, "btnA"));
+        QVERIFY(ok->isEnabled());
+        QVERIFY(Click(m, "btnA"));
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(field("tb_Test_Km4", 1, "WrongTimes"), QString("0"));
+        QCOMPARE(field("tb_Test_Km4", 1, "isWrong").toInt(), 0);
     }
 
     void autoNextWrapsAndSteps() {

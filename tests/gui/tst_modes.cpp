@@ -293,6 +293,33 @@ private slots:
         QCOMPARE(LoadedIds(app.main()), ids);
     }
 
+    // A subject-1 window left open while the learner chooses another subject-1 kind (bus to
+    // truck) does not start on the kind it was opened for: it says so and lists the new kind.
+    void windowLeftOpenAcrossKindSwitchSaysSo_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("chapter") << "FrmKm1Chapter";
+        QTest::newRow("special") << "FrmKm1Special";
+        QTest::newRow("wrong") << "FrmKm1Wrong";
+    }
+    void windowLeftOpenAcrossKindSwitchSaysSo() {
+        QFETCH(QString, window);
+        TestApp app(QStringLiteral("small"), settingsWithCar(2));
+        fillWrongBooks();
+        app.start();
+        auto *w = shown<TModeForm>(app, window);
+        QVERIFY(w->windowTitle().startsWith("【客车（科目一）】"));
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), 1), 2));  // 选择车型: 03.货车类（科目一）
+        QCOMPARE(app.main()->BankKind(), 3);
+        const QString caption = app.main()->PracticeCaption();
+        QVERIFY(Click(w, "sbtnOrder"));
+        QCOMPARE(app.main()->BankKind(), 3);
+        QCOMPARE(app.main()->PracticeCaption(), caption);
+        QCOMPARE(app.dialogs->messages.size(), 1);
+        QVERIFY2(app.dialogs->messages[0].contains("【货车（科目一）】"), qPrintable(app.dialogs->messages[0]));
+        QVERIFY(w->isVisible());
+        QVERIFY2(w->windowTitle().startsWith("【货车（科目一）】"), qPrintable(w->windowTitle()));
+    }
+
     // --- Special-category practice ---
 
     void specialWindowCountsForTheBankKind_data() {
@@ -562,6 +589,43 @@ private slots:
         QCOMPARE(scalar(state) + scalar("select sum(WrongTimes) from tb_Test_Km4"), before);
         // The clear buttons stand in a row of their own, above the start buttons.
         QVERIFY(Control<QWidget>(w, button)->geometry().bottom() < Control<QWidget>(w, "sbtnOrder")->geometry().top());
+    }
+
+    // A clear asks with 否 as the default; after 否 the keyboard focus is where it was (on 顺序练习,
+    // the button Enter means), so Enter then starts practice and clears nothing. Nothing to clear
+    // is said without asking.
+    void clearDefaultsToNoAndKeepsTheFocus_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("nothing");
+        QTest::newRow("book") << "sbtnClear" << "没有可清空的科目一全部车型的错题（共 0 题）。";
+        QTest::newRow("counts") << "sbtnClearWrongTimesZero" << "没有可清空的科目一全部车型的累计错误次数（共 0 题）。";
+    }
+    void clearDefaultsToNoAndKeepsTheFocus() {
+        QFETCH(QString, button);
+        QFETCH(QString, nothing);
+        TestApp app(QStringLiteral("small"), settingsWithCar(1));
+        app.start();
+        auto *w = shown<TFrmWrongBase>(app, "FrmKm1Wrong");
+        QVERIFY(Click(w, button));
+        QCOMPARE(app.dialogs->messages, QStringList{nothing});
+        QVERIFY(app.dialogs->confirmations.isEmpty());
+        app.dialogs->messages.clear();
+
+        fillWrongBooks();
+        const QString state = "select count(*) * 100 + sum(WrongTimes) from tb_Test_Km1 where isWrong = 1";
+        const int before = scalar(state);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "sbtnOrder"));
+        app.dialogs->confirmAnswers = {false};
+        QVERIFY(Click(w, button));
+        QCOMPARE(app.dialogs->deletions, app.dialogs->confirmations);
+        QCOMPARE(app.dialogs->confirmations.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "sbtnOrder"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->isVisible());  // practice started
+        QCOMPARE(app.dialogs->confirmations.size(), 1);
+        QCOMPARE(scalar(state), before);
     }
 
     // A clear that the bank refuses reports only the bank's error, not a success.

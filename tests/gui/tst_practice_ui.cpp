@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(field("tb_Test_Km4", 1, "WrongTimes"), QString("0"));
         QCOMPARE(field("tb_Test_Km1", 1, "isWrong").toInt(), 0);
         QVERIFY(app.dialogs->messages.isEmpty());
+        // No answer or analysis to show either.
+        QVERIFY(!Click(m, "btnShowAnswer"));
+        QVERIFY(!ctl<QPlainTextEdit>(m, "memAnalysis")->isVisible());
 
         // The next set shows its questions and buttons again.
         startFromChapters(app, "sbtnOrder", {"cbChapterKm1_1"});
@@ -382,6 +385,67 @@ private slots:
         QVERIFY(Click(m, "btnRight"));  // question 2: 对 is right
         QVERIFY(Control<QLabel>(m, "imgRight")->isVisible());
         QCOMPARE(colour("lblUserAnswer"), colour("lblAnswer"));
+    }
+
+    // Letters of a multiple choice chosen but not graded are in a neutral colour, neither the
+    // red of a wrong answer nor the green of the right one, and readable, in every skin.
+    void chosenLettersAreNeutralInEverySkin() {
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=5\r\n");
+        app.start();
+        TFrmMain *m = app.main();
+        noAutoNext(m);
+        QVERIFY(ClickSheetCell(m, 1));  // multiple choice, AB
+        auto *chosen = ctl<QLabel>(m, "lblUserAnswer");
+        auto *area = Control<QGroupBox>(m, "gbAnswerArea");
+        auto colour = [](QLabel *l) { return l->palette().color(l->foregroundRole()); };
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(ClickEntry(OpenNavPage(m, 8), n - 1));
+            QTRY_COMPARE(Skins::ActiveName(), Skins::NameOf(n));
+            QVERIFY(ClickSheetCell(m, 1));
+            QVERIFY(Click(m, "btnD"));
+            QCOMPARE(chosen->text(), QString("D"));
+            const QColor neutral = colour(chosen);
+            const double ratio = ContrastRatio(neutral, DominantColour(area->grab(chosen->geometry()).toImage()));
+            QVERIFY2(ratio >= 3.0, qPrintable(QString("skin %1: %2").arg(n).arg(ratio)));
+            QVERIFY(Click(m, "sbtnSelectedOK"));  // D: wrong
+            QVERIFY(ctl<QLabel>(m, "imgWrong")->isVisible());
+            const QColor wrong = colour(chosen);
+            QVERIFY2(neutral != wrong, qPrintable(QString("skin %1").arg(n)));
+            QVERIFY2(neutral != colour(ctl<QLabel>(m, "lblAnswer")), qPrintable(QString("skin %1").arg(n)));
+            m->LoadQuestionSet(QString());  // a fresh sheet for the next skin
+            if (!app.dialogs->confirmations.isEmpty()) app.dialogs->confirmations.clear();
+        }
+    }
+
+    // While the offer to resume is asked, the previous question and its mark are gone.
+    void resumeOfferIsAskedOverAnEmptyArea() {
+        TestApp app;
+        app.start();
+        TFrmMain *m = app.main();
+        noAutoNext(m);
+        QVERIFY(ClickSheetCell(m, 2));
+        QVERIFY(Click(m, "btnWrong"));  // 对 is right: a wrong answer with its mark
+        QVERIFY(ctl<QLabel>(m, "imgWrong")->isVisible());
+        struct Seen : ScriptedDialogService {
+            TFrmMain *m;
+            QStringList question;
+            bool mark = true;
+            bool confirm(QWidget *, const QString &text) override {
+                question << m->findChild<QLabel *>("lblQuestion")->text();
+                mark = m->findChild<QLabel *>("imgWrong")->isVisible();
+                confirmations << text;
+                return true;
+            }
+        };
+        auto seen = std::make_unique<Seen>();
+        seen->m = m;
+        Seen *s = seen.get();
+        SetDialogService(std::move(seen));
+        QVERIFY(ClickEntry(OpenNavPage(m, 2), 0));  // 【科目一】理论考试: 01.顺序练习
+        QCOMPARE(s->confirmations.size(), 1);
+        QCOMPARE(s->question, QStringList{QString()});
+        QVERIFY(!s->mark);
+        QCOMPARE(m->CurrentNumber(), 2);  // resumed
     }
 
     // Qt's own texts are Chinese, every window has the logo as its icon, and a settings file

@@ -177,6 +177,16 @@ private slots:
         QCOMPARE(QFile::exists(bank), problem != "missing");
         QCOMPARE(fileBytes(bank), before);
         QVERIFY(app.main()->isVisible());
+        // An empty practice area: no sample answer, nothing to answer or step to.
+        TFrmMain *m = app.main();
+        for (const char *name : {"lblUserAnswer", "lblAnswer"})
+            QVERIFY2(Control<QLabel>(m, name)->text().isEmpty(), name);
+        for (const char *name : {"btnA", "btnB", "btnRight", "btnNext", "btnPre", "btnShowAnswer"})
+            QVERIFY2(!Click(m, name), name);
+        QVERIFY(Control<QLabel>(m, "lblQuestion")->text().contains("没有可用的题库"));
+        // A later action that needs the bank says the same plain words, not the library's.
+        QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
+        for (const QString &m : app.dialogs->messages) QVERIFY2(m.startsWith(opening), qPrintable(m));
     }
 
     // A bank in a folder that takes no new files: told once; practice goes on without a box per
@@ -196,6 +206,18 @@ private slots:
         QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible());
         QVERIFY(Click(m, "btnNext"));
         QVERIFY(Control<QLabel>(m, "lblQuestion")->text().startsWith("2. "));
+        // What would write the book is off, with a hint saying why.
+        auto *setWrong = Control<QPushButton>(m, "btnSetWrong");
+        QVERIFY(!Click(setWrong));
+        QVERIFY2(setWrong->toolTip().contains("不能写入"), qPrintable(setWrong->toolTip()));
+        QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
+        QWidget *book = FindWindow(*app.ctx, "FrmKm1Wrong");
+        QVERIFY(book && book->isVisible());
+        for (const char *name : {"sbtnClear", "sbtnClearWrongTimesZero"}) {
+            auto *b = Control<QPushButton>(book, name);
+            QVERIFY2(!Click(b), name);
+            QVERIFY2(b->toolTip().contains("不能写入"), qPrintable(b->toolTip()));
+        }
         QCOMPARE(app.dialogs->messages.size(), 1);
         CloseBank();
         QCOMPARE(fileBytes(app.bank.bankFile()), before);

@@ -30,6 +30,16 @@ BankProblem CheckBank() { return lastFound = check(); }
 
 bool BookCanBeKept() { return lastFound == BankProblem::None; }
 
+QString BankErrorText(const QString &raw) {
+    const bool unreadable = lastFound == BankProblem::Missing || lastFound == BankProblem::NotABank;
+    return unreadable ? BankProblemText(lastFound) : raw;
+}
+
+PlainError LearnerBankError(const QString &raw) {
+    const QString known = BankErrorText(raw);
+    return known != raw ? PlainError{known, raw} : PlainBankError(raw);
+}
+
 QString BankProblemText(BankProblem problem) {
     const QFileInfo file(BankFilePath());
     const QString where = QStringLiteral("\r\r文件：") + file.fileName() + QStringLiteral("\r文件夹：") +

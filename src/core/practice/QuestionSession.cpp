@@ -64,6 +64,7 @@ void QuestionSession::ShowQuestion(const QString &categoryLetters, const QString
 }
 
 QuestionSession::Outcome QuestionSession::Answer(const QString &input, const QString &rightState) {
+    if (type_ == Grading::Type::Multiple && input == QStringLiteral("OK") && answer_.isEmpty()) return {};
     answer_ = Grading::AnswerAfter(type_, answer_, input);
     if (!Grading::IsGraded(type_, input)) return {};
     const bool right = answer_ == correct_;

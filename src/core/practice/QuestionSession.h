@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 
 #include "core/practice/AnswerSheet.h"
 #include "core/practice/Grading.h"
@@ -78,7 +79,7 @@ public:
         bool graded = false;  // false: a multiple-choice letter, which only toggles
         bool right = false;
     };
-    // One answer input: "A"-"D", "对", "错" or "OK". A graded answer is recorded in the cell
+    // One answer input: "A"-"D", "对", "错" or "OK" ("OK" with no letter chosen does nothing). A graded answer is recorded in the cell
     // under the cursor (when it holds one) with the state rightState or "0", and the cell is
     // read again.
     Outcome Answer(const QString &input, const QString &rightState);
@@ -86,6 +87,15 @@ public:
     // The number text of the cell under the cursor as the sheet shows it (empty for an empty
     // cell).
     QString CellNumberText() const;
+
+    // Fast hands: a right answer that steps on by itself is often given by a double click, whose
+    // second click would answer the next question unseen. After an automatic step at nowMs (a
+    // monotonic time in milliseconds) an answer input within quietMs (the system's double-click
+    // interval) is not taken.
+    void AutoStepped(qint64 nowMs, int quietMs) { quietUntil_ = nowMs + quietMs; }
+    bool TakesInputAt(qint64 nowMs) const { return nowMs >= quietUntil_; }
+    // Whether "选好了" hands anything in: a multiple-choice answer with a letter chosen.
+    bool CanHandIn() const { return !answer_.isEmpty(); }
 
 private:
     QuestionSource *source_ = nullptr;
@@ -98,4 +108,5 @@ private:
     Grading::Type type_ = Grading::Type::None;
     Grading::Kinds kinds_;
     QString correct_, answer_;
+    qint64 quietUntil_ = std::numeric_limits<qint64>::min() / 2;
 };
