@@ -1,7 +1,9 @@
 // Review plans and the weak-point paper over a record of 50,000 answers to 1,700 subject-1
 // questions spread over 90 days (about four in five right):
 // - counting the questions due today and listing them, from answer histories in memory;
-// - the same count read from a record file (question and answer tables, answers by question);
+//   (after each answer the program counts from histories kept in memory, see ReviewBook);
+// - the same count with the histories first read from a record file (question and answer
+//   tables; what the program does once per question table);
 // - composing the small-car weak-point paper.
 //
 //   bench_review [--benchmark_repetitions=5]
@@ -45,29 +47,21 @@ const std::vector<Answer> &record() {
     return answers;
 }
 
-QList<ReviewSchedule::History> histories() {
-    QHash<int, qsizetype> index;
-    QList<ReviewSchedule::History> h;
-    for (const Answer &a : record()) {
-        auto it = index.find(a.question);
-        if (it == index.end()) {
-            it = index.insert(a.question, h.size());
-            h.append({a.question, {}});
-        }
-        h[*it].answers.append({a.day, a.time, a.right});
-    }
+ReviewSchedule::Histories histories() {
+    ReviewSchedule::Histories h;
+    for (const Answer &a : record()) h[a.question].append({a.day, a.time, a.right});
     return h;
 }
 
 void CountDueInMemory(benchmark::State &state) {
-    const QList<ReviewSchedule::History> h = histories();
+    const ReviewSchedule::Histories h = histories();
     for (auto _ : state) benchmark::DoNotOptimize(ReviewSchedule::CountDue(h, kToday).today);
     state.counters["due"] = ReviewSchedule::CountDue(h, kToday).today;
 }
 BENCHMARK(CountDueInMemory)->Unit(benchmark::kMillisecond);
 
 void DueListInMemory(benchmark::State &state) {
-    const QList<ReviewSchedule::History> h = histories();
+    const ReviewSchedule::Histories h = histories();
     for (auto _ : state) benchmark::DoNotOptimize(ReviewSchedule::DueList(h, kToday).size());
 }
 BENCHMARK(DueListInMemory)->Unit(benchmark::kMillisecond);
@@ -78,6 +72,9 @@ public:
     RecordFile() {
         const QByteArray path = (dir_.path() + QStringLiteral("/Record.db")).toUtf8();
         sqlite3_open(path.constData(), &db_);
+        // The record's connection settings: write-ahead log, the file mapped, an 8 MB cache.
+        exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA mmap_size = 67108864;"
+             " PRAGMA cache_size = -8000");
         exec("CREATE TABLE question (qid INTEGER PRIMARY KEY, tbl TEXT NOT NULL, digest TEXT NOT NULL,"
              " UNIQUE (tbl, digest));"
              "CREATE TABLE answer (id INTEGER PRIMARY KEY, time TEXT NOT NULL, bank_kind INTEGER NOT NULL,"
@@ -106,18 +103,17 @@ public:
     }
     ~RecordFile() { sqlite3_close(db_); }
 
-    // The answer histories of a table's questions, read in one query.
-    QList<ReviewSchedule::History> Histories(const char *table) {
+    // The answer histories of a table's questions, read in one query in the order answers were given.
+    ReviewSchedule::Histories Histories(const char *table) {
         sqlite3_stmt *s = nullptr;
         sqlite3_prepare_v2(db_,
-                           "SELECT a.qid, a.time, a.right FROM answer a JOIN question q ON q.qid = a.qid"
-                           " WHERE q.tbl = ? ORDER BY a.qid, a.id",
+                           "SELECT qid, time, right FROM answer NOT INDEXED"
+                           " WHERE qid IN (SELECT qid FROM question WHERE tbl = ?) ORDER BY id",
                            -1, &s, nullptr);
         sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
-        QList<ReviewSchedule::History> h;
+        ReviewSchedule::Histories h;
         while (sqlite3_step(s) == SQLITE_ROW) {
             const int qid = sqlite3_column_int(s, 0);
-            if (h.isEmpty() || h.last().id != qid) h.append({qid, {}});
             const char *t = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
             // yyyy-MM-dd HH:mm:ss.zzz
             auto num = [t](int at, int n) {
@@ -125,7 +121,7 @@ public:
                 for (int i = 0; i < n; ++i) v = v * 10 + (t[at + i] - '0');
                 return v;
             };
-            h.last().answers.append({QDate(num(0, 4), num(5, 2), num(8, 2)),
+            h[qid].append({QDate(num(0, 4), num(5, 2), num(8, 2)),
                                      QTime(num(11, 2), num(14, 2), num(17, 2), num(20, 3)),
                                      sqlite3_column_int(s, 2) != 0});
         }
@@ -154,8 +150,7 @@ void ComposeWeakPaper(benchmark::State &state) {
     // The questions spread over chapters 1-4 in the proportions of the small-car bank.
     WeakPaper::ChapterIds chapters;
     for (int q = 1; q <= kQuestions; ++q) chapters[1 + (q * 7 / kQuestions) % 4].append(q);
-    WeakPaper::Histories h;
-    for (ReviewSchedule::History &one : histories()) h.insert(one.id, std::move(one.answers));
+    const WeakPaper::Histories h = histories();
     QRandomGenerator random(1);
     for (auto _ : state) benchmark::DoNotOptimize(WeakPaper::Compose(quota, chapters, h, random).size());
 }

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/record/Clock.h"
+#include "core/record/ReviewBook.h"
 #include "core/record/ReviewSchedule.h"
 
 using namespace ReviewSchedule;
@@ -22,9 +23,6 @@ QList<Answer> history(const QString &text) {
     return answers;
 }
 
-History question(int id, const QString &text) {
-    return {id, history(text)};
-}
 
 }  // namespace
 
@@ -69,16 +67,16 @@ private slots:
     // The due list runs oldest due first (equal dates by id), leaves out the never answered, the
     // resting and those not due yet; the counts split today from the following 7 days.
     void dueListAndCounts() {
-        const QList<History> h = {
-            question(7, "5:w"),                       // due day 6
-            question(3, "0:w"),                       // due day 1
-            question(9, "2:w"),                       // due day 3
-            question(4, "5:w"),                       // due day 6
-            question(5, ""),                          // never answered
-            question(6, "0:r 1:r 2:r 3:r 4:r"),       // rests
-            question(8, "6:r"),                       // due day 9
-            question(2, "6:w 6:r 6:r"),               // due day 7
-            question(1, "6:w 7:r 8:r 9:r"),           // due day 9 + 15 = 24
+        const Histories h = {
+            {7, history("5:w")},                  // due day 6
+            {3, history("0:w")},                  // due day 1
+            {9, history("2:w")},                  // due day 3
+            {4, history("5:w")},                  // due day 6
+            {5, {}},                              // never answered
+            {6, history("0:r 1:r 2:r 3:r 4:r")},  // rests
+            {8, history("6:r")},                  // due day 9
+            {2, history("6:w 6:r 6:r")},          // due day 7
+            {1, history("6:w 7:r 8:r 9:r")},      // due day 9 + 15 = 24
         };
         const QDate today = kStart.addDays(6);
         const QList<DueQuestion> due = DueList(h, today);
@@ -90,6 +88,42 @@ private slots:
         QCOMPARE(c.today, 4);
         QCOMPARE(c.nextWeek, 2);  // 2 (day 7) and 8 (day 9); 1 is due on day 24
         QCOMPARE(CountDue(h, kStart.addDays(40)).today, 7);
+        // Within the questions of a bank kind only.
+        const QSet<int> kind = {4, 8, 9, 5};
+        QCOMPARE(CountDue(h, today, &kind).today, 2);
+        QCOMPARE(CountDue(h, today, &kind).nextWeek, 1);
+        QCOMPARE(DueList(h, today, &kind).first().id, 9);
+    }
+
+    // The book in memory follows the answers that pass the study log: a question due today and
+    // answered right leaves today's list, one answered wrong comes back tomorrow; answers to a
+    // table not read from the record yet are left to the record.
+    void bookFollowsTheAnswers() {
+        ReviewBook book;
+        StudyLog log;
+        log.Add(&book);
+        const QString km1 = QStringLiteral("tb_Test_Km1");
+        book.Load(km1, {{3, history("0:w")}, {9, history("2:w")}});
+        const QDate today = kStart.addDays(4);
+        QCOMPARE(CountDue(book.Histories(km1), today).today, 2);
+
+        AnswerEvent e;
+        e.table = km1;
+        e.time = QDateTime(today, QTime(9, 0));
+        e.id = "3";
+        e.right = true;
+        log.Answered(e);
+        QCOMPARE(DueList(book.Histories(km1), today).size(), 1);
+        e.id = "12";
+        e.right = false;
+        log.Answered(e);
+        QCOMPARE(CountDue(book.Histories(km1), today).today, 1);
+        QCOMPARE(CountDue(book.Histories(km1), today.addDays(1)).today, 2);  // 9 and 12
+
+        e.table = QStringLiteral("tb_Test_Km4");
+        log.Answered(e);
+        QVERIFY(!book.Loaded(e.table));
+        QVERIFY(book.Histories(e.table).isEmpty());
     }
 
     // Today is the injected clock's date.

@@ -20,8 +20,7 @@ namespace WeakPaper {
 
 // The questions of one chapter of the paper's table, by id.
 using ChapterIds = QHash<int, QList<int>>;
-// What the record holds of a question, by id; a question without an entry was never answered.
-using Histories = QHash<int, QList<ReviewSchedule::Answer>>;
+using ReviewSchedule::Histories;
 
 // The questions of the paper's chapters as the source holds them now.
 ChapterIds ChapterIdsOf(QuestionSource &source, const Exam::ExamQuota &quota);

@@ -50,11 +50,12 @@ Plan PlanFor(const QList<Answer> &answers) {
     return plan;
 }
 
-QList<DueQuestion> DueList(const QList<History> &histories, const QDate &day) {
+QList<DueQuestion> DueList(const Histories &histories, const QDate &day, const QSet<int> *within) {
     QList<DueQuestion> due;
-    for (const History &h : histories) {
-        const Plan plan = PlanFor(h.answers);
-        if (DueOn(plan, day)) due.append({h.id, plan.due});
+    for (auto h = histories.cbegin(); h != histories.cend(); ++h) {
+        if (within && !within->contains(h.key())) continue;
+        const Plan plan = PlanFor(*h);
+        if (DueOn(plan, day)) due.append({h.key(), plan.due});
     }
     std::sort(due.begin(), due.end(), [](const DueQuestion &a, const DueQuestion &b) {
         return a.due != b.due ? a.due < b.due : a.id < b.id;
@@ -62,11 +63,12 @@ QList<DueQuestion> DueList(const QList<History> &histories, const QDate &day) {
     return due;
 }
 
-DueCounts CountDue(const QList<History> &histories, const QDate &day) {
+DueCounts CountDue(const Histories &histories, const QDate &day, const QSet<int> *within) {
     DueCounts counts;
     const QDate weekEnd = day.addDays(7);
-    for (const History &h : histories) {
-        const Plan plan = PlanFor(h.answers);
+    for (auto h = histories.cbegin(); h != histories.cend(); ++h) {
+        if (within && !within->contains(h.key())) continue;
+        const Plan plan = PlanFor(*h);
         if (plan.state != Plan::State::Due) continue;
         if (plan.due <= day)
             ++counts.today;

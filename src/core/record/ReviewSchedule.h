@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 // When a question comes back for review, from the learner's recorded answers to it.
 //
@@ -53,24 +55,23 @@ inline bool DueOn(const Plan &plan, const QDate &day) {
     return plan.state == Plan::State::Due && plan.due <= day;
 }
 
-// One question of a table with its recorded answers, in the order they were given.
-struct History {
-    int id = 0;
-    QList<Answer> answers;
-};
+// The recorded answers of a table's questions by id, each in the order they were given; a
+// question without an entry was never answered.
+using Histories = QHash<int, QList<Answer>>;
 
 struct DueQuestion {
     int id = 0;
     QDate due;
 };
 
-// The questions due on a day: the oldest due date first, equal dates by ascending id.
-QList<DueQuestion> DueList(const QList<History> &histories, const QDate &day);
+// The questions due on a day: the oldest due date first, equal dates by ascending id. within:
+// only these ids (the questions of a bank kind); all when null.
+QList<DueQuestion> DueList(const Histories &histories, const QDate &day, const QSet<int> *within = nullptr);
 
 struct DueCounts {
     int today = 0;     // due on the day (overdue included)
     int nextWeek = 0;  // not due on the day, due within the 7 days after it
 };
-DueCounts CountDue(const QList<History> &histories, const QDate &day);
+DueCounts CountDue(const Histories &histories, const QDate &day, const QSet<int> *within = nullptr);
 
 }  // namespace ReviewSchedule
