@@ -334,6 +334,46 @@ private slots:
         QCOMPARE(exam.questions().table(), QString("tb_Test_Km4"));
     }
 
+    // A weak-point paper lays out the given ids in the mock paper's table without a statement,
+    // records its answers under its own mode and is handed in marked as a weak-point paper; the
+    // next mock paper is not marked.
+    void examWeakPointPaper() {
+        Fixture f;
+        ExamSession exam;
+        exam.Attach(&f.source, &f.log);
+        const auto quota = exam.ComposeWeak(Subject::Km1, 2, {13, 11});
+        QVERIFY(quota);
+        QCOMPARE(quota->caption, Exam::QuotaFor(Subject::Km1, 2)->caption);
+        QVERIFY(f.source.selections.isEmpty());
+        QCOMPARE(exam.questions().table(), QString("tb_Test_Km1"));
+        QCOMPARE(exam.questions().size(), 2);
+        exam.Start();
+        QVERIFY(show(exam.questions(), 1));
+        QCOMPARE(exam.questions().id(), QString("13"));
+        exam.Answer("A");
+        exam.Answer("B");
+        exam.Answer("OK");
+        QCOMPARE(exam.HandIn(), 1);
+        QCOMPARE(f.sink.answers.size(), 1);
+        QCOMPARE(f.sink.answers[0].mode, ExamSession::kWeakModeLabel);
+        QVERIFY(f.sink.answers[0].exam && f.sink.answers[0].right);
+        QCOMPARE(f.sink.papers.size(), 1);
+        QVERIFY(f.sink.papers[0].weakPoints);
+        QCOMPARE(f.sink.papers[0].bankKind, 2);
+        QCOMPARE(f.sink.papers[0].answers.size(), 2);
+        QCOMPARE(f.sink.papers[0].answers[1].id, QString("11"));
+
+        // No paper for that kind: nothing changes.
+        QVERIFY(!exam.ComposeWeak(Subject::Km1, 6, {11}));
+        QCOMPARE(exam.questions().size(), 2);
+        QVERIFY(exam.weakPoints());
+
+        exam.Compose(Subject::Km1, 2);
+        exam.Start();
+        exam.HandIn();
+        QVERIFY(!f.sink.papers.last().weakPoints);
+    }
+
     void examClockAndScore() {
         ExamSession exam;
         exam.Start();

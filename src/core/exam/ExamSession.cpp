@@ -15,11 +15,26 @@ std::optional<Exam::ExamQuota> ExamSession::Compose(Subject subject, int bankKin
     LoadPaper(quota ? quota->statement() : QString());
     subject_ = subject;
     bankKind_ = bankKind;
+    weakPoints_ = false;
+    return quota;
+}
+
+std::optional<Exam::ExamQuota> ExamSession::ComposeWeak(Subject subject, int bankKind, const QList<int> &ids) {
+    const std::optional<Exam::ExamQuota> quota = Exam::QuotaFor(subject, bankKind);
+    if (!quota) return quota;
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids) texts << QString::number(id);
+    questions_.Load(texts, quota->table);
+    subject_ = subject;
+    bankKind_ = bankKind;
+    weakPoints_ = true;
     return quota;
 }
 
 void ExamSession::LoadPaper(const QString &statement) {
     questions_.LoadSelection(statement, questions_.table());
+    weakPoints_ = false;
     if (const auto s = SubjectOfTable(questions_.table())) subject_ = *s;
 }
 
@@ -49,7 +64,7 @@ QuestionSession::Outcome ExamSession::Answer(const QString &input) {
         e.bankKind = bankKind_;
         e.table = table;
         e.id = id;
-        e.mode = kModeLabel;
+        e.mode = weakPoints_ ? kWeakModeLabel : kModeLabel;
         e.given = questions_.answer();
         e.right = outcome.right;
         e.exam = true;
@@ -69,6 +84,7 @@ int ExamSession::HandIn() {
         paper.table = questions_.table();
         paper.score = score;
         paper.secondsUsed = secondsUsed();
+        paper.weakPoints = weakPoints_;
         const AnswerSheet &sheet = questions_.sheet();
         for (int n = 1; n <= sheet.size(); ++n) {
             const SheetCell::Fields f = SheetCell::Decode(

@@ -17,6 +17,8 @@ class ExamSession {
 public:
     static constexpr int kFullSeconds = 45 * 60;
     static inline const QString kModeLabel = QStringLiteral("全真模拟");
+    // The mode its answers are recorded under on a weak-point paper.
+    static inline const QString kWeakModeLabel = QStringLiteral("弱项模拟");
 
     // Where questions are read and answers and papers reported (neither owned; the log may be
     // null).
@@ -29,6 +31,12 @@ public:
     // none when there is no paper for that subject and kind: the empty statement then raises the
     // bank's error and the previous paper stays as it was.
     std::optional<Exam::ExamQuota> Compose(Subject subject, int bankKind);
+    // Lays out a weak-point paper of a subject and bank kind: the given ids (see WeakPaper) in
+    // the mock paper's table, scored and timed as the mock paper, reported as a weak-point paper.
+    // Gives the paper's kind, or none (and nothing changed) when there is no paper for that
+    // subject and kind.
+    std::optional<Exam::ExamQuota> ComposeWeak(Subject subject, int bankKind, const QList<int> &ids);
+    bool weakPoints() const { return weakPoints_; }
     // Lays out the paper a statement gives, of the current table.
     void LoadPaper(const QString &statement);
 
@@ -60,5 +68,6 @@ private:
     int bankKind_ = 0;
     int seconds_ = kFullSeconds;
     bool handedIn_ = false;
+    bool weakPoints_ = false;
     int score_ = 0;
 };
