@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "core/bank/BankKind.h"
 #include "core/practice/Grading.h"
 #include "core/practice/QuestionText.h"
+#include "core/record/LearnerRecord.h"
 #include "core/statements/Statements.h"
 #include "practice/ClearMemoryHelper.h"
 #include "practice/Sounds.h"
@@ -45,6 +47,9 @@ const QString kHideAnswer = QStringLiteral("隐答案分析");
 const QString kEmptySet = QStringLiteral("所选范围内没有试题，请重新选择练习范围。");
 const QString kNoBank = QStringLiteral("没有可用的题库，无法练习。");
 const QString kSetWrongHint = QStringLiteral("将此题设为易错题");
+const QString kNotFavourite = QStringLiteral("☆ 收藏");
+const QString kFavourite = QStringLiteral("★ 已收藏");
+const QString kFavouriteHint = QStringLiteral("收藏本题或取消收藏，收藏的题在“我的收藏”里练习（快捷键 Ctrl+D）");
 const QString kBookNotKeptHint = QStringLiteral("题库文件不能写入，错题库无法保存，所以不能设为错题");
 const QString &S = SettingsKey::Section;
 
@@ -302,7 +307,8 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
     btnShowAnswer =
         Controls::Button(gbAnswerArea, "btnShowAnswer", kShowAnswer,
                          QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
-    for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer}) {
+    btnFavourite = Controls::Button(gbAnswerArea, "btnFavourite", kNotFavourite, kFavouriteHint);
+    for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}) {
         b->setMinimumSize(84, 32);
         moves->addWidget(b);
     }
@@ -363,6 +369,7 @@ void TFrmMain::wire() {
     on(btnNext, &QPushButton::clicked, &TFrmMain::btnNextClick);
     on(btnPre, &QPushButton::clicked, &TFrmMain::btnPreClick);
     on(btnSetWrong, &QPushButton::clicked, &TFrmMain::btnSetWrongClick);
+    on(btnFavourite, &QPushButton::clicked, &TFrmMain::btnFavouriteClick);
     on(btnOpenDataManager, &QPushButton::clicked, &TFrmMain::btnOpenDataManagerClick);
     on(btnAbout, &QPushButton::clicked, &TFrmMain::btnAboutClick);
     on(cbAutoNext, &QComboBox::activated, &TFrmMain::cbAutoNextChange);
@@ -387,6 +394,10 @@ void TFrmMain::wire() {
 void TFrmMain::buildShortcuts() {
     InstallAnswerKeys(
         this, {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK, btnPre, btnNext, lblUserAnswer});
+    auto *favourite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(favourite, &QShortcut::activated, this, [this] {
+        if (Controls::CanPress(btnFavourite)) btnFavourite->click();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,6 +631,11 @@ void TFrmMain::LoadQuestionSet(const QString &selection) {
         session_.DeclineResume();
         GoToQuestion(1);
     } else {
+        // Resumed sequential practice shows the marks of the questions answered in it before.
+        if (p > 0) {
+            q.KeepMarks(svc_->Record().SheetMarks(session_.table(), session_.modeLabel()));
+            sgUp->viewport()->update();
+        }
         GoToQuestion(p > 0 ? p : 1);
     }
 }
@@ -663,6 +679,7 @@ void TFrmMain::clearQuestionArea(const QString &text) {
     setAnalysisOpen(false);
     btnSetWrong->setEnabled(false);
     btnShowAnswer->setEnabled(false);  // no answer or analysis to show
+    btnFavourite->setEnabled(false);
 }
 
 void TFrmMain::GoToQuestion(int n) {
@@ -745,6 +762,7 @@ void TFrmMain::ShowQuestion() {
     memAnalysis->setPlainText(QStringLiteral("【考题分析】\n") + d.analysis);
     btnShowAnswer->setEnabled(true);
     showSetWrong(!d.inWrongBook);
+    showFavourite();
 }
 
 // "设为错题" is offered for a question not in the book, and only while the book can be kept: on
@@ -837,6 +855,22 @@ void TFrmMain::AnswerQuestion(const QString &input) {
         q.AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
     }
     sgUp->viewport()->update();
+}
+
+void TFrmMain::showFavourite() {
+    const QuestionSession &q = session_.questions();
+    const bool shown = q.ReadShown();
+    const bool marked = shown && svc_->Record().IsFavourite(q.table(), q.id().toInt());
+    btnFavourite->setEnabled(shown);
+    btnFavourite->setText(marked ? kFavourite : kNotFavourite);
+}
+
+void TFrmMain::btnFavouriteClick() {
+    const QuestionSession &q = session_.questions();
+    if (!q.ReadShown()) return;
+    const bool marked = svc_->Record().IsFavourite(q.table(), q.id().toInt());
+    svc_->Record().SetFavourite(q.table(), q.id().toInt(), !marked);
+    showFavourite();
 }
 
 void TFrmMain::btnSetWrongClick() {

@@ -100,6 +100,7 @@ public:
     QPushButton *btnPre = nullptr, *btnNext = nullptr;
     QPushButton *btnSetWrong = nullptr;
     QPushButton *btnShowAnswer = nullptr;
+    QPushButton *btnFavourite = nullptr;  // ☆ 收藏 / ★ 已收藏
     QComboBox *cbAutoNext = nullptr;
     QLabel *lblAutoNext = nullptr;
     QTimer *tmAutoNext = nullptr;
@@ -116,6 +117,7 @@ public:
     void btnNextClick();
     void btnPreClick();
     void btnSetWrongClick();
+    void btnFavouriteClick();
     void cbAutoNextChange();
     void tmAutoNextTimer();
     void tmClearMemoryTimer();
@@ -157,6 +159,7 @@ private:
     void applyFontSize(int index);
     void setAnswerShown(bool shown);
     void showEmptySet();
+    void showFavourite();
     // Empties the question area: no question, answer, marks or analysis, nothing to answer.
     void clearQuestionArea(const QString &text);
     void showSetWrong(bool offered);

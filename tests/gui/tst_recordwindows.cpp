@@ -17,6 +17,7 @@
 
 #include "GuiTestSupport.h"
 #include "LoadedSet.h"
+#include "core/practice/AnswerSheet.h"
 #include "core/record/Clock.h"
 #include "core/record/LearnerRecord.h"
 #include "nav/NavPage.h"
@@ -146,6 +147,47 @@ private slots:
         QCOMPARE(Control<QLabel>(w, "lblOverall")->text(), QString("已练 3 / 共 10 题"));
         QCOMPARE(rowTexts(Control<QTableWidget>(w, "tblChapters"), 0).mid(1), QStringList({"4", "3", "67%", "1"}));
         QVERIFY(app.dialogs->messages.isEmpty());
+    }
+
+    // The star marks the question shown, by click and by its key; sequential practice resumed
+    // after a restart shows the marks of the answers given in it before.
+    void starAndKeptSheetMarks() {
+        TestApp app(fixture(), SettingsWith("Car=1\r\nAutoNext=0\r\nSound=0\r\n"));
+        app.start();
+        TFrmMain *main = app.main();
+        auto *star = Control<QPushButton>(main, "btnFavourite");
+        QStringList ids;
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(ClickSheetCell(main, n));
+            ids << main->CurrentId();
+            QCOMPARE(star->text(), QStringLiteral("☆ 收藏"));
+            QVERIFY(Click(main, n == 2 ? "btnRight" : "btnA"));  // q3 (B) answered wrong
+        }
+        QVERIFY(ClickSheetCell(main, 1));
+        QVERIFY(Click(main, "btnFavourite"));
+        QCOMPARE(star->text(), QStringLiteral("★ 已收藏"));
+        QVERIFY(app.ctx->Record().IsFavourite(km1, ids[0].toInt()));
+        QVERIFY(ClickSheetCell(main, 2));
+        QCOMPARE(star->text(), QStringLiteral("☆ 收藏"));
+        main->activateWindow();
+        QTest::keyClick(main, Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(star->text(), QStringLiteral("★ 已收藏"));
+        QVERIFY(app.ctx->Record().IsFavourite(km1, ids[1].toInt()));
+
+        app.ctx.reset();  // the program ends and starts again in the same folder
+        app.ctx = std::make_unique<AppContext>();
+        app.start();  // the offer to resume is taken (the scripted answer is yes)
+        QCOMPARE(app.dialogs->confirmations.size(), 1);
+        QHash<QString, SheetCell::Mark> marks;
+        const AnswerSheet &sheet = app.main()->Sheet();
+        for (int n = 1; n <= sheet.size(); ++n) {
+            const QString text = sheet.text(AnswerSheet::ColumnOf(n, 20), AnswerSheet::RowOf(n, 20));
+            marks[SheetCell::Decode(text).id] = SheetCell::PracticeMark(text);
+        }
+        QCOMPARE(marks.value(ids[0]), SheetCell::Mark::Right);
+        QCOMPARE(marks.value(ids[1]), SheetCell::Mark::Right);
+        QCOMPARE(marks.value(ids[2]), SheetCell::Mark::Wrong);
+        QCOMPARE(std::count(marks.begin(), marks.end(), SheetCell::Mark::None), marks.size() - 3);
     }
 
     // Newest first with verdicts and counts, the trend oldest first, and "错题重练" of a chosen

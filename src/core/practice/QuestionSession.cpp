@@ -21,6 +21,17 @@ void QuestionSession::LoadSelection(const QString &selection, const QString &tab
     Load(source_->Ids(selection), table);
 }
 
+void QuestionSession::KeepMarks(const QHash<int, bool> &marks) {
+    if (marks.isEmpty()) return;
+    for (int n = 1; n <= sheet_.size(); ++n) {
+        const int c = AnswerSheet::ColumnOf(n, sheet_.columns()), r = AnswerSheet::RowOf(n, sheet_.columns());
+        const SheetCell::Fields f = SheetCell::Decode(sheet_.text(c, r));
+        const auto it = marks.constFind(f.id.toInt());
+        if (it != marks.constEnd())
+            sheet_.setText(c, r, SheetCell::Text(n, f.id, QString(), *it ? QStringLiteral("1") : QStringLiteral("0"), f.table));
+    }
+}
+
 bool QuestionSession::ReadQuestion(Statements::DetailStyle style) {
     if (!HasQuestion()) return false;
     std::optional<QuestionDetail> d = source_->Detail(table_, id_, style);

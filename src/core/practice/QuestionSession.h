@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <limits>
@@ -25,6 +26,9 @@ public:
     // Lays out a new set: one numbered cell per id, in the given order, all of one table. The
     // cursor then stands on no cell and no question is shown (id() is empty).
     void Load(const QStringList &ids, const QString &table);
+    // Marks the cells of questions answered before (by id: whether the last answer was right) as
+    // right or wrong, with no answer of this sheet recorded.
+    void KeepMarks(const QHash<int, bool> &marks);
     // Lays out the set a selection statement gives, of the given table.
     void LoadSelection(const QString &selection, const QString &table);
 
