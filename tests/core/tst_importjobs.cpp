@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(rec.rowErrors.size(), failures.size());
         for (int i = 0; i < failures.size(); ++i)
             QVERIFY2(rec.rowErrors[i].startsWith(failures[i]), qPrintable(rec.rowErrors[i]));
-        // The final message: the count of the spec, then the failed rows.
+        // The final message: the count of stored rows first, then the failed ones.
         QCOMPARE(rec.messages.size(), 1);
         const QStringList lines = rec.messages[0].split("\r\n");
         QCOMPARE(lines[0], QString("成功导入记录：%1").arg(storedQuestions.size()));
