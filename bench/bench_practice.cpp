@@ -19,15 +19,12 @@
 #include "practice/MainFrm.h"
 #include "practice/Sounds.h"
 #include "core/statements/QuestionStatements.h"
+#include "BenchProgram.h"
 #include "TestBank.h"
 
 namespace {
 
 TFrmMain *mainWindow = nullptr;
-
-struct SilentPlayer : FeedbackPlayer {
-    void play(const QString &) override {}
-};
 
 // The button of the current question's right answer, and one of a wrong answer.
 QPushButton *answerButton(bool right) {
@@ -103,12 +100,8 @@ BENCHMARK(SwitchToChapterOne)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString builtBank = QCoreApplication::applicationDirPath() + "/../run/Driver.dll";
-    if (!QFile::exists(builtBank)) qFatal("build the default bank first (target bank)");
     BankDir dir;
-    QFile::remove(dir.bankFile());
-    QFile::copy(builtBank, dir.bankFile());
-    dir.writeSettings("[RoadQuiz]\nSound=0\n");
+    UseBuiltBank(dir);
     ScopedScriptedDialogs dialogs;
     AppContext ctx;
     mainWindow = ctx.FrmMain;

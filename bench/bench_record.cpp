@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTableWidget>
 
+#include "BenchProgram.h"
 #include "TestBank.h"
 #include "app/AppContext.h"
 #include "core/record/LearnerRecord.h"
@@ -29,10 +30,6 @@
 namespace {
 
 AppContext *context = nullptr;
-
-struct SilentPlayer : FeedbackPlayer {
-    void play(const QString &) override {}
-};
 
 void exec(sqlite3 *db, const char *sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) qFatal("%s: %s", sql, sqlite3_errmsg(db));
@@ -187,12 +184,8 @@ BENCHMARK(RecordAnswer)->Unit(benchmark::kMillisecond)->Iterations(1000);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString builtBank = QCoreApplication::applicationDirPath() + "/../run/Driver.dll";
-    if (!QFile::exists(builtBank)) qFatal("build the default bank first (target bank)");
     BankDir dir;
-    QFile::remove(dir.bankFile());
-    QFile::copy(builtBank, dir.bankFile());
-    dir.writeSettings("[RoadQuiz]\nSound=0\n");
+    UseBuiltBank(dir);
     ScopedScriptedDialogs dialogs;
     AppContext ctx;
     context = &ctx;

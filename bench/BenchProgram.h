@@ -1,0 +1,22 @@
+#pragma once
+
+// What the benchmarks that run the whole program on the default bank share: a working folder
+// holding a copy of the built bank with the sounds off, and a feedback player that plays nothing.
+#include <QCoreApplication>
+#include <QFile>
+
+#include "TestBank.h"
+#include "practice/Sounds.h"
+
+struct SilentPlayer : FeedbackPlayer {
+    void play(const QString &) override {}
+};
+
+// Puts the built default bank into the folder, with sounds off in its settings.
+inline void UseBuiltBank(BankDir &dir) {
+    const QString builtBank = QCoreApplication::applicationDirPath() + "/../run/Driver.dll";
+    if (!QFile::exists(builtBank)) qFatal("build the default bank first (target bank)");
+    QFile::remove(dir.bankFile());
+    QFile::copy(builtBank, dir.bankFile());
+    dir.writeSettings("[RoadQuiz]\nSound=0\n");
+}
