@@ -5,9 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTimer>
@@ -25,6 +23,7 @@
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
 #include "ui/PictureArea.h"
+#include "ui/ScreenFit.h"
 #include "ui/SheetGrid.h"
 
 namespace {
@@ -73,12 +72,9 @@ void TFrmMock2::wrapInScrollArea() {
 }
 
 void TFrmMock2::fitToScreen() {
-    QSize size(kClientWidth, kClientHeight);
-    if (QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        const QSize frame = frameGeometry().size() - this->size();
-        size = size.boundedTo(s->availableGeometry().size() - frame);
-    }
-    setFixedSize(size);
+    // The frame counts too: a window sized to the whole work area would have its title bar
+    // above the screen once the window system framed it.
+    setFixedSize(QSize(kClientWidth, kClientHeight).boundedTo(ScreenFit::ClientRoom(this)));
 }
 
 void TFrmMock2::buildUi() {

@@ -25,4 +25,9 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+
+private:
+    // The design client size; a smaller screen gets the window in proportion.
+    static constexpr int kWidth = 461, kHeight = 444;
+    void fitToScreen();
 };

@@ -143,6 +143,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -167,6 +168,9 @@ private:
     void setAnalysisOpen(bool open);
     void placePicture();
     void fitQuestionText();
+    void fitQuestionMinimum();
+    void evenAnswerHeights();
+    void fitLeastSize();
 
     AppServices *svc_;
     PageFactory pages_;
@@ -189,6 +193,7 @@ private:
     QSize lastGroupSize_;
     QWidget *sheetArea_ = nullptr;
     QWidget *questionArea_ = nullptr;
+    QWidget *answerRow_ = nullptr;
     class QScrollArea *questionScroll_ = nullptr;
     bool picturePlaced_ = false;
 
