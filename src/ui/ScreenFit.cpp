@@ -99,8 +99,10 @@ QScrollArea *ScrollContent(QWidget *window) {
 
 QSize ContentSize(const QWidget *window, const QScrollArea *scroll) {
     QWidget *page = scroll->widget();
+    // Controls shown or hidden just now (inside groups too) count, whatever the layouts noted
+    // before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (page->layout()) {
-        // Controls shown or hidden just now count, whatever the layout noted before.
         page->layout()->invalidate();
         page->layout()->activate();
     }

@@ -37,7 +37,11 @@ void scrollTo(QWidget *control) {
     QApplication::processEvents();  // layouts still to be done after a change
     for (QWidget *p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (auto *scroll = qobject_cast<QScrollArea *>(p))
-            if (scroll->widget() && scroll->widget()->isAncestorOf(control)) scroll->ensureWidgetVisible(control, 0, 0);
+            if (scroll->widget() && scroll->widget()->isAncestorOf(control)) {
+                // The whole control (a list would otherwise bring only its current row into view).
+                const QRect r(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
+                scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+            }
 }
 
 // The program's main window as the program shows it: maximized in the work area.
@@ -231,7 +235,7 @@ private slots:
             QVERIFY(bar->isVisible());
             QVERIFY2(bar->height() >= 3 * bar->width(), qPrintable(QString::number(bar->height())));
         }
-        if (fontIndex <= 7) checkShowsHeight(m, "sgUp", 2 * 24);
+        checkShowsHeight(m, "sgUp", 2 * 24);
         checkWhole(m, "btnA");
     }
 
@@ -279,8 +283,9 @@ private slots:
     }
     void windowsComeBackInPlace() {
         QFETCH(QString, window);
-        // The picture is on a subject-4 question; the selection windows open on a subject-1 bank.
-        TestApp app(QStringLiteral("small"), window == "FrmBigPic" ? "[RoadQuiz]\r\nCar=5\r\n" : "[RoadQuiz]\r\nCar=1\r\n");
+        // Subject 4: the picture is on one of its questions, and the subject-1 selection windows
+        // show their note about the current bank.
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=5\r\n");
         startMaximized(app);
         QWidget *w = FindWindow(*app.ctx, window);
         auto open = [&] {
@@ -289,7 +294,7 @@ private slots:
             QVERIFY(picture->hasPicture());
             QVERIFY(Click(picture));
         };
-        if (window == "FrmBigPic") QVERIFY(ClickSheetCell(app.main(), 3));  // the question with a picture
+        QVERIFY(ClickSheetCell(app.main(), 3));  // the question with a picture
         QList<QRect> frames, clients;
         for (int i = 0; i < 3; ++i) {
             open();
