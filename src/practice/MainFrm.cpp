@@ -228,16 +228,27 @@ QLayout *TFrmMain::buildOptions() {
                        static_cast<QWidget *>(ckbAutoAnswer), static_cast<QWidget *>(ckbAutoAnalysis),
                        static_cast<QWidget *>(cbSound), static_cast<QWidget *>(cbFontSize)})
         w->setFocusPolicy(Qt::TabFocus);
+    // The three ticks stand together: beside the lists in a wide window, under them in a narrow one.
+    ticks_ = new QWidget(gbQuestion);
+    auto *ticks = new QHBoxLayout(ticks_);
+    ticks->setContentsMargins(0, 0, 0, 0);
+    ticks->addWidget(ckbAutoNext);
+    ticks->addWidget(ckbAutoAnswer);
+    ticks->addWidget(ckbAutoAnalysis);
     opts->addWidget(cbAutoNext);
     opts->addWidget(lblAutoNext);
     opts->addStretch(1);
-    opts->addWidget(ckbAutoNext);
-    opts->addWidget(ckbAutoAnswer);
-    opts->addWidget(ckbAutoAnalysis);
+    opts->addWidget(ticks_);
     opts->addSpacing(8);
     opts->addWidget(cbSound);
     opts->addWidget(cbFontSize);
-    return opts;
+    optionsTop_ = opts;
+    optionsBottom_ = new QHBoxLayout;
+    auto *rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    rows->addLayout(opts);
+    rows->addLayout(optionsBottom_);
+    return rows;
 }
 
 // The answer area: the learner's answer, the correct answer and the buttons.
@@ -278,12 +289,7 @@ QWidget *TFrmMain::buildAnswerArea() {
         sp.setRetainSizeWhenHidden(true);
         w->setSizePolicy(sp);
     }
-    grid->addWidget(Label8, 0, 0);
-    grid->addWidget(lblUserAnswer, 0, 1);
-    grid->addWidget(imgRight, 0, 2);
-    grid->addWidget(imgWrong, 0, 2);
-    grid->addWidget(lblAnswerCaption, 1, 0);
-    grid->addWidget(lblAnswer, 1, 1);
+    answerGrid_ = grid;
 
     buildAnswerButtons(grid);
     return gbAnswerArea;
@@ -307,7 +313,6 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
     sbtnSelectedOK = Controls::Button(gbAnswerArea, "sbtnSelectedOK", QStringLiteral("选好了"),
                                       QStringLiteral("多选题选择完毕后点此提交答案"));
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) {
-        b->setMinimumWidth(56);
         QFont f = b->font();
         f.setPointSize(12);
         f.setBold(true);
@@ -315,7 +320,9 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
         answers->addWidget(b);
     }
     answers->addStretch(1);
-    auto *moves = new QHBoxLayout;
+    movesRow_ = new QWidget(gbAnswerArea);
+    auto *moves = new QHBoxLayout(movesRow_);
+    moves->setContentsMargins(0, 0, 0, 0);
     btnPre = Controls::Button(gbAnswerArea, "btnPre", QStringLiteral("上一题"),
                               QStringLiteral("上一题（快捷键 ←）"));
     btnNext = Controls::Button(gbAnswerArea, "btnNext", QStringLiteral("下一题"),
@@ -326,13 +333,43 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
                          QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
     btnFavourite = Controls::Button(gbAnswerArea, "btnFavourite", kNotFavourite, kFavouriteHint);
     for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}) {
-        b->setMinimumWidth(84);
         moves->addWidget(b);
     }
     moves->addStretch(1);
-    grid->addWidget(answerRow_, 0, 3);
-    grid->addLayout(moves, 1, 3);
-    grid->setColumnStretch(3, 1);
+    arrangeAnswerArea(false);
+}
+
+// A wide window shows the answers on the left and the buttons on their right, two rows; a
+// narrow one (a small screen or a large scale) shows each row of buttons under the answers, and
+// the ticks under the lists, so that the practice area needs no more width than such a screen
+// has.
+void TFrmMain::arrangeAnswerArea(bool narrow) {
+    QGridLayout *g = answerGrid_;
+    for (QWidget *w : {static_cast<QWidget *>(Label8), static_cast<QWidget *>(lblUserAnswer),
+                       static_cast<QWidget *>(imgRight), static_cast<QWidget *>(imgWrong),
+                       static_cast<QWidget *>(lblAnswerCaption), static_cast<QWidget *>(lblAnswer), answerRow_, movesRow_})
+        g->removeWidget(w);
+    for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 0);
+    g->addWidget(Label8, 0, 0);
+    g->addWidget(lblUserAnswer, 0, 1);
+    g->addWidget(imgRight, 0, 2);
+    g->addWidget(imgWrong, 0, 2);
+    g->addWidget(lblAnswerCaption, 1, 0);
+    g->addWidget(lblAnswer, 1, 1);
+    if (narrow) {
+        g->addWidget(answerRow_, 2, 0, 1, 4);
+        g->addWidget(movesRow_, 3, 0, 1, 4);
+        g->setColumnStretch(3, 1);
+        optionsTop_->removeWidget(ticks_);
+        optionsBottom_->addWidget(ticks_);
+    } else {
+        g->addWidget(answerRow_, 0, 3);
+        g->addWidget(movesRow_, 1, 3);
+        g->setColumnStretch(3, 1);
+        optionsBottom_->removeWidget(ticks_);
+        optionsTop_->insertWidget(3, ticks_);
+    }
+    narrow_ = narrow;
 }
 
 QWidget *TFrmMain::buildSheet() {
@@ -517,9 +554,19 @@ void TFrmMain::evenAnswerHeights() {
     const QList<QWidget *> answers = {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK};
     even(answers, 36);
     int width = answerRow_->layout()->spacing() * int(answers.size() - 1);
-    for (QWidget *b : answers) width += qMax(b->sizeHint().width(), b->minimumWidth());
+    for (QWidget *b : answers) {
+        // As narrow as the caption allows: a narrow window has room for all of them.
+        auto *button = static_cast<QPushButton *>(b);
+        button->setMinimumWidth(qMax(48, button->fontMetrics().horizontalAdvance(button->text()) + 16));
+        width += button->minimumWidth();
+    }
     answerRow_->setMinimumWidth(width);
     even({btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}, 32);
+    for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}) {
+        // The longer of the captions a button takes.
+        const QString text = b == btnFavourite ? kFavourite : b == btnShowAnswer ? kHideAnswer : b->text();
+        b->setMinimumWidth(qMax(64, b->fontMetrics().horizontalAdvance(text) + 16));
+    }
     for (QLabel *l : {lblUserAnswer, lblAnswer}) {
         const QString text = l->text();
         l->setText(QStringLiteral("对错ABCD"));
@@ -576,6 +623,13 @@ void TFrmMain::FormResize() {
 void TFrmMain::fitLeastSize() {
     auto *scroll = qobject_cast<QScrollArea *>(centralWidget());
     if (!scroll) return;
+    // The wide arrangement while the window has room for it.
+    if (wideWidth_ == 0 && !narrow_) wideWidth_ = scroll->widget()->minimumSizeHint().width();
+    const bool narrow = wideWidth_ > 0 && scroll->width() < wideWidth_;
+    if (narrow != narrow_) {
+        arrangeAnswerArea(narrow);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     QSize room = ScreenFit::ClientRoom(this);
     // Not framed yet: a title bar will take its height.
     if (ScreenFit::FrameMargins(this).isNull()) room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight);

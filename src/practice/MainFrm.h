@@ -11,6 +11,7 @@ class FeedbackPlayer;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLayout;
 class QVBoxLayout;
@@ -171,6 +172,7 @@ private:
     void fitQuestionMinimum();
     void evenAnswerHeights();
     void fitLeastSize();
+    void arrangeAnswerArea(bool narrow);
 
     AppServices *svc_;
     PageFactory pages_;
@@ -194,6 +196,13 @@ private:
     QWidget *sheetArea_ = nullptr;
     QWidget *questionArea_ = nullptr;
     QWidget *answerRow_ = nullptr;
+    QWidget *movesRow_ = nullptr;
+    QWidget *ticks_ = nullptr;
+    QGridLayout *answerGrid_ = nullptr;
+    QHBoxLayout *optionsTop_ = nullptr;
+    QHBoxLayout *optionsBottom_ = nullptr;
+    bool narrow_ = false;
+    int wideWidth_ = 0;  // the least width of the practice area in its wide arrangement
     class QScrollArea *questionScroll_ = nullptr;
     bool picturePlaced_ = false;
 

@@ -38,11 +38,16 @@ QRect WorkArea(const QWidget *window) {
 QMargins FrameMargins(const QWidget *window) {
     if (!window || (window->windowFlags() & Qt::FramelessWindowHint)) return {};
     if (framed(window)) return marginsOf(window);
-    if (window->parentWidget() && framed(window->parentWidget()->window()))
-        return marginsOf(window->parentWidget()->window());
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != window && w->isVisible() && !(w->windowFlags() & Qt::FramelessWindowHint) && framed(w))
-            return marginsOf(w);
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (framed(owner) && !(owner->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return marginsOf(owner);
+    // A maximized window may be drawn with thinner borders: another window's are nearer.
+    QMargins maximized;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint) || !framed(w)) continue;
+        if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return marginsOf(w);
+        if (maximized.isNull()) maximized = marginsOf(w);
+    }
+    if (!maximized.isNull()) return maximized;
     return {};
 }
 

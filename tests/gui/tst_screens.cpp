@@ -118,6 +118,8 @@ const char *const kSteadyControls[] = {"cbAutoNext", "ckbAutoNext", "ckbAutoAnsw
 QMap<QString, QRect> steadyPlaces(QWidget *m) {
     QMap<QString, QRect> places;
     for (const char *name : kSteadyControls) places[name] = globalRect(Control<QWidget>(m, name));
+    if (auto *scroll = m->findChild<QScrollArea *>("scrMain"))
+        places["scrolled"] = QRect(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(), 1, 1);
     // The answer buttons shown: where the row starts and how high it is.
     for (const char *name : {"btnA", "btnRight"}) {
         auto *b = Control<QWidget>(m, name);
@@ -127,9 +129,11 @@ QMap<QString, QRect> steadyPlaces(QWidget *m) {
 }
 
 void compareSteady(const QMap<QString, QRect> &now, const QMap<QString, QRect> &before, const QString &when) {
+    QStringList moved;
     for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(now.value(it.key()) == it.value(),
-                 qPrintable(when + ": " + it.key() + " " + describe(it.value()) + " -> " + describe(now.value(it.key()))));
+        if (now.value(it.key()) != it.value())
+            moved << it.key() + " " + describe(it.value()) + " -> " + describe(now.value(it.key()));
+    QVERIFY2(moved.isEmpty(), qPrintable(when + ": " + moved.join("; ")));
 }
 
 }  // namespace
@@ -152,7 +156,8 @@ private slots:
         QTest::newRow("main window") << main
             << QStringList{"cbAutoNext", "ckbAutoNext", "ckbAutoAnswer", "ckbAutoAnalysis", "cbSound", "cbFontSize",
                            "Label8", "lblUserAnswer", "btnA", "btnB", "btnC", "btnD", "btnPre", "btnNext",
-                           "btnSetWrong", "btnShowAnswer", "btnFavourite", "sFrameBar1"};
+                           "btnSetWrong", "btnShowAnswer", "btnFavourite", "sFrameBar1Item0", "sFrameBar1Item8",
+                           "btnAbout"};
         QTest::newRow("exam description") << Opener([](TestApp &app) -> QWidget * {
             return ClickEntry(OpenNavPage(app.main(), 2), 5) ? FindWindow(*app.ctx, "FrmMock0") : nullptr;
         }) << QStringList{"sSpeedButton1", "sLabel1"};
@@ -257,8 +262,9 @@ private slots:
         TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=5\r\nAutoNext=0\r\n");
         startMaximized(app);
         TFrmMain *m = app.main();
-        QApplication::processEvents();
-        const QMap<QString, QRect> first = steadyPlaces(m);
+        // The window settled after its start-up.
+        QMap<QString, QRect> first;
+        QTRY_VERIFY((first = steadyPlaces(m), QTest::qWait(20), first == steadyPlaces(m)));
         for (int n : {2, 3, 1, question}) {
             QVERIFY(ClickSheetCell(m, n));
             QApplication::processEvents();
