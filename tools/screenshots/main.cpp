@@ -181,7 +181,7 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         m->grab().save(out + "/main_answered.png");
         if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("exam")) {
-            ctx.OpenMockExam(Subject::Km1);
+            ctx.OpenMockExam(Subject::Km1, false);
             ctx.FrmMock0->sSpeedButton1->click();
             ctx.FrmMock1->btnStart->click();
             QApplication::processEvents();

@@ -477,6 +477,36 @@ QHash<int, bool> LearnerRecord::SheetMarks(const QString &table, const QString &
     return marks;
 }
 
+ReviewSchedule::Histories LearnerRecord::Histories(const QString &table) {
+    ReviewSchedule::Histories histories;
+    if (!validTable(table) || !Available()) return histories;
+    const QHash<QByteArray, int> current = CurrentIds(table);
+    try {
+        // The record's question numbers of the table, as the bank's ids now.
+        QHash<qint64, int> ids;
+        auto q = prepare("SELECT qid, digest FROM question WHERE tbl = ?");
+        q->bind(table);
+        while (q->step())
+            if (auto it = current.constFind(q->bytes(1)); it != current.constEnd()) ids.insert(q->integer(0), *it);
+        // The time's fields are cut out by SQLite ("yyyy-MM-dd HH:mm:ss.zzz"), which is many
+        // times faster than parsing 50,000 date texts here; rows in the order they were written.
+        auto s = prepare("SELECT qid, substr(time, 1, 4) + 0, substr(time, 6, 2) + 0, substr(time, 9, 2) + 0,"
+                         " substr(time, 12, 2) + 0, substr(time, 15, 2) + 0, substr(time, 18, 2) + 0, right"
+                         " FROM answer WHERE qid IN (SELECT qid FROM question WHERE tbl = ?) ORDER BY id");
+        s->bind(table);
+        while (s->step()) {
+            const auto id = ids.constFind(s->integer(0));
+            if (id == ids.constEnd()) continue;
+            const auto field = [&](int col) { return static_cast<int>(s->integer(col)); };
+            histories[*id].append({QDate(field(1), field(2), field(3)), QTime(field(4), field(5), field(6)), field(7) != 0});
+        }
+    } catch (const RecordError &e) {
+        fail(e.code, e.text);
+        return {};
+    }
+    return histories;
+}
+
 QHash<QByteArray, LearnerRecord::Tally> LearnerRecord::Tallies(const QString &table) {
     QHash<QByteArray, Tally> tallies;
     if (!validTable(table) || !Available()) return tallies;
@@ -545,7 +575,7 @@ QList<int> LearnerRecord::RetryIds(qint64 paperId) {
     return ids;
 }
 
-QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList) {
+QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList, IdOrder order) {
     if (ids.isEmpty() || !validTable(table)) return {};
     QStringList numbers;
     for (int id : ids) numbers << QString::number(id);
@@ -559,6 +589,9 @@ QString IdSelection(const QString &table, const QList<int> &ids, const QString &
                   QStringLiteral(" where id in ( ") + numbers.join(QLatin1Char(',')) + QStringLiteral(" ) ")};
     if (!checkedChapters.isEmpty())
         f << QStringLiteral(" and ChapterID in ( ") + checkedChapters.join(QLatin1Char(',')) + QStringLiteral(" ) ");
-    f << QStringLiteral(" order by id asc ");
+    // In the given order: by where ",id," stands in the list ",3,1,2,".
+    f << (order == IdOrder::Ascending ? QStringLiteral(" order by id asc ")
+                                      : QStringLiteral(" order by instr(',") + numbers.join(QLatin1Char(',')) +
+                                            QStringLiteral(",', ',' || id || ',') "));
     return StatementText(f);
 }
