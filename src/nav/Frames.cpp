@@ -1,9 +1,11 @@
 #include "nav/Frames.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <QTreeWidget>
 
 #include "core/bank/BankKind.h"
+#include "core/record/Clock.h"
 #include "core/record/LearnerRecord.h"
 #include "core/record/ReviewBook.h"
 #include "core/statements/QuestionStatements.h"
@@ -127,7 +129,17 @@ void TFrameSignUpGuide::tvClick() { showArticleAt(svc_, *this, QStringLiteral("t
 
 TSubjectPage::TSubjectPage(AppServices *svc, QWidget *parent, const QString &objectName, Subject subject,
                            const QString &heading, const QStringList &articles)
-    : TNavPage(svc, parent, objectName, subjectEntries(heading, articles)), subject_(subject) {}
+    : TNavPage(svc, parent, objectName, subjectEntries(heading, articles)), subject_(subject) {
+    // Questions fall due at midnight: a program left open overnight counts them again.
+    tmReviewDay_ = new QTimer(this);
+    tmReviewDay_->setObjectName(QStringLiteral("tmReviewDay"));
+    tmReviewDay_->setSingleShot(true);
+    connect(tmReviewDay_, &QTimer::timeout, this, [this] {
+        armDayTimer();
+        if (isVisible()) RefreshReview();
+    });
+    armDayTimer();
+}
 
 void TSubjectPage::tvClick() {
     const QString text = selectedText();
@@ -150,6 +162,17 @@ void TSubjectPage::RefreshReview() {
 
 void TSubjectPage::showEvent(QShowEvent *e) {
     TNavPage::showEvent(e);
+    refreshLater();
+}
+
+void TSubjectPage::armDayTimer() {
+    const QDateTime now = Clock::Now();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    // A second past midnight, so that the new day has begun when it fires.
+    tmReviewDay_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(midnight) + 1000, 1000, 86'401'000)));
+}
+
+void TSubjectPage::refreshLater() {
     // After the page is on screen: the first count reads the learner's record and the bank.
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) RefreshReview();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/bank/Subject.h"
+
+class QTimer;
 #include "nav/NavPage.h"
 
 // Pages of the navigation bar besides bank kind and skin: guide-article pages and the two
@@ -15,7 +17,7 @@ public:
 
 // A subject page: the practice and record entries, then the subject's articles. Its "今日复习"
 // entry carries the number of questions due today for the page's bank kind, counted again
-// each time the page is shown and after each answer.
+// each time the page is shown, after each answer and at midnight (timer tmReviewDay).
 class TSubjectPage : public TNavPage {
     Q_OBJECT
 public:
@@ -31,7 +33,11 @@ protected:
     virtual void practiseWholeBank(const QString &text) = 0;
 
 private:
+    void refreshLater();
+    // Sets the day timer to the next midnight by the program's clock.
+    void armDayTimer();
     Subject subject_;
+    QTimer *tmReviewDay_ = nullptr;
 };
 
 class TFrameKm1 : public TSubjectPage {

@@ -1,5 +1,7 @@
 #include "core/record/LearnerRecord.h"
 
+#include <vector>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,11 @@ public:
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
                                  sqlite3_column_bytes(stmt_, col));
     }
+    // The column's text as SQLite holds it, valid until the next step.
+    QByteArrayView raw(int col) const {
+        return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
+                              sqlite3_column_bytes(stmt_, col));
+    }
     QByteArray bytes(int col) const {
         return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
                           sqlite3_column_bytes(stmt_, col));
@@ -187,7 +194,8 @@ void LearnerRecord::exec(const char *sql) {
 bool LearnerRecord::open() {
     openedPath_ = FilePath();
     const QByteArray path = QFile::encodeName(openedPath_);
-    const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The record is used by the main thread only: no locking around each call.
+    const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const RecordError e{db_ ? sqlite3_extended_errcode(db_) : rc,
                             QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc))};
@@ -488,18 +496,33 @@ ReviewSchedule::Histories LearnerRecord::Histories(const QString &table) {
         q->bind(table);
         while (q->step())
             if (auto it = current.constFind(q->bytes(1)); it != current.constEnd()) ids.insert(q->integer(0), *it);
-        // The time's fields are cut out by SQLite ("yyyy-MM-dd HH:mm:ss.zzz"), which is many
-        // times faster than parsing 50,000 date texts here; rows in the order they were written.
-        auto s = prepare("SELECT qid, substr(time, 1, 4) + 0, substr(time, 6, 2) + 0, substr(time, 9, 2) + 0,"
-                         " substr(time, 12, 2) + 0, substr(time, 15, 2) + 0, substr(time, 18, 2) + 0, right"
-                         " FROM answer WHERE qid IN (SELECT qid FROM question WHERE tbl = ?) ORDER BY id");
-        s->bind(table);
+        // Rows in the order they were written; the local time "yyyy-MM-dd HH:mm:ss.zzz" read
+        // digit by digit, which is many times faster than parsing 50,000 date texts.
+        // Every answer is read; those of other tables are not among the ids (cheaper than
+        // having SQLite look each row's question up).
+        auto s = prepare("SELECT qid, time, right FROM answer NOT INDEXED ORDER BY id");
+        // Read into one flat list first and then grouped with each question's list sized once:
+        // growing tens of thousands of small lists one answer at a time costs more than the query.
+        std::vector<std::pair<int, ReviewSchedule::Answer>> rows;
+        QHash<int, qsizetype> counts;
         while (s->step()) {
             const auto id = ids.constFind(s->integer(0));
             if (id == ids.constEnd()) continue;
-            const auto field = [&](int col) { return static_cast<int>(s->integer(col)); };
-            histories[*id].append({QDate(field(1), field(2), field(3)), QTime(field(4), field(5), field(6)), field(7) != 0});
+            const QByteArrayView time = s->raw(1);
+            if (time.size() < 19) continue;
+            const auto number = [&time](int at, int digits) {
+                int v = 0;
+                for (int i = at; i < at + digits; ++i) v = v * 10 + (time[i] - '0');
+                return v;
+            };
+            rows.push_back({*id,
+                            {QDate(number(0, 4), number(5, 2), number(8, 2)),
+                             QTime(number(11, 2), number(14, 2), number(17, 2)), s->integer(2) != 0}});
+            ++counts[*id];
         }
+        histories.reserve(counts.size());
+        for (auto c = counts.cbegin(); c != counts.cend(); ++c) histories[c.key()].reserve(c.value());
+        for (const auto &[id, answer] : rows) histories[id].append(answer);
     } catch (const RecordError &e) {
         fail(e.code, e.text);
         return {};
