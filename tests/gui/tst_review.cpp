@@ -150,11 +150,7 @@ private slots:
         }
         QVERIFY(ClickEntry(OpenNavPage(app.main(), kKm1Page), kStatistics));
         QVERIFY(Choose(w, "cbBankKind", 0));
-        // Average of 96, 86, 98, 90, 100 = 94; the estimate from practice is low on this small
-        // bank, so the expected score lies between.
-        const QString line = Control<QLabel>(w, "lblReadiness")->text();
-        QVERIFY2(line.startsWith("最近 5 次模拟平均 94 分，最低 86 分；预计得分 "), qPrintable(line));
-        QVERIFY(line.endsWith(" 分左右。"));
+        QCOMPARE(Control<QLabel>(w, "lblReadiness")->text(), QString("最近 5 次模拟平均 94 分，最低 86 分；预计得分 94 分左右。"));
         QVERIFY(app.dialogs->messages.isEmpty());
     }
 

@@ -144,7 +144,9 @@ QString ReadinessText(const QList<int> &recentScores, std::optional<int> estimat
     const double sum = std::accumulate(recentScores.cbegin(), recentScores.cend(), 0.0);
     const double average = sum / recentScores.size();
     const int lowest = *std::min_element(recentScores.cbegin(), recentScores.cend());
-    const int score = static_cast<int>(std::lround(estimate ? (average + *estimate) / 2 : average));
+    const qsizetype missing = std::max<qsizetype>(0, kReadinessPapers - recentScores.size());
+    const int score = static_cast<int>(
+        std::lround(estimate ? (sum + double(*estimate) * missing) / double(recentScores.size() + missing) : average));
     return QStringLiteral("最近 %1 次模拟平均 %2 分，最低 %3 分；")
                .arg(recentScores.size())
                .arg(static_cast<int>(std::lround(average)))
