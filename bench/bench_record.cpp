@@ -117,7 +117,7 @@ void openToFirstPaint(benchmark::State &state, Window *w, const std::function<vo
 }
 
 void StatisticsWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmStatistics, [] { context->ShowStatistics(1); });
+    openToFirstPaint(state, context->FrmStatistics.get(), [] { context->ShowStatistics(1); });
 }
 BENCHMARK(StatisticsWindowOpen)->Unit(benchmark::kMillisecond);
 
@@ -134,7 +134,7 @@ void RecordTallies(benchmark::State &state) {
 BENCHMARK(RecordTallies)->Unit(benchmark::kMillisecond);
 
 void HistoryWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmExamHistory, [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
+    openToFirstPaint(state, context->FrmExamHistory.get(), [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
     state.counters["papers"] = context->FrmExamHistory->tblPapers->rowCount();
 }
 BENCHMARK(HistoryWindowOpen)->Unit(benchmark::kMillisecond);
