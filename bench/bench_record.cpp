@@ -139,8 +139,8 @@ void HistoryWindowOpen(benchmark::State &state) {
 }
 BENCHMARK(HistoryWindowOpen)->Unit(benchmark::kMillisecond);
 
-// What the two windows add to start-up: their construction (the record itself is opened on first
-// use, not at start-up).
+// What the two windows cost to build, on their first opening (the record itself is opened on
+// first use, not at start-up).
 void ConstructRecordWindows(benchmark::State &state) {
     for (auto _ : state) {
         auto *statistics = new TFrmStatistics(context, context->FrmMain);
