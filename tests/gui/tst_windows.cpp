@@ -62,7 +62,8 @@ private slots:
             }
         }
         QCOMPARE(c.BuiltWindows(), members);
-        QCOMPARE(app.main()->findChildren<TFormBase *>().size(), names.size() - 2);  // all but the main and picture windows
+        // Every window but the main and picture windows is a form of the program.
+        QCOMPARE(app.main()->findChildren<TFormBase *>().size(), names.size() - 2);
         QVERIFY(!c.Window("FrmNoSuchWindow"));
         QVERIFY(!c.Built("FrmNoSuchWindow"));
     }
