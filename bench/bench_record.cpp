@@ -123,7 +123,7 @@ void openToFirstPaint(benchmark::State &state, Window *w, const std::function<vo
 }
 
 void StatisticsWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmStatistics, [] { context->ShowStatistics(1); });
+    openToFirstPaint(state, context->FrmStatistics.get(), [] { context->ShowStatistics(1); });
 }
 BENCHMARK(StatisticsWindowOpen)->Unit(benchmark::kMillisecond);
 
@@ -140,13 +140,13 @@ void RecordTallies(benchmark::State &state) {
 BENCHMARK(RecordTallies)->Unit(benchmark::kMillisecond);
 
 void HistoryWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmExamHistory, [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
+    openToFirstPaint(state, context->FrmExamHistory.get(), [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
     state.counters["papers"] = context->FrmExamHistory->tblPapers->rowCount();
 }
 BENCHMARK(HistoryWindowOpen)->Unit(benchmark::kMillisecond);
 
-// What the two windows add to start-up: their construction (the record itself is opened on first
-// use, not at start-up).
+// What the two windows cost to build, on their first opening (the record itself is opened on
+// first use, not at start-up).
 void ConstructRecordWindows(benchmark::State &state) {
     for (auto _ : state) {
         auto *statistics = new TFrmStatistics(context, context->FrmMain);

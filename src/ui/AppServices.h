@@ -50,8 +50,9 @@ public:
     // Starts the way into a mock exam of a subject; weakPoints: a paper drawn from the learner's
     // weak points.
     virtual void OpenMockExam(Subject subject, bool weakPoints) = 0;
-    // The window of that object name (null before it is created): for windows of one folder
-    // that work together, e.g. the exam windows.
+    // The window of that object name, built when it is first asked for (null for an unknown
+    // name, and while the program closes): for windows of one folder that work together, e.g.
+    // the exam windows.
     virtual QWidget *Window(const QString &objectName) const = 0;
     template <typename T>
     T *WindowAs(const QString &objectName) const {

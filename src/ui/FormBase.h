@@ -5,8 +5,8 @@
 class AppServices;
 class QPushButton;
 
-// A secondary window of the program: created once at start-up as a child window of the main
-// window and hidden again when closed. FormShow runs each time it goes from hidden to shown.
+// A secondary window of the program: created once, the first time it is asked for, as a child
+// window of the main window, and hidden again when closed. FormShow runs each time it goes from hidden to shown.
 class TFormBase : public QWidget {
     Q_OBJECT
 public:
