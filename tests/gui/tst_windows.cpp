@@ -1,6 +1,7 @@
 // The program's windows as the application context keeps them: only the main window is built at
 // start, every other one the first time it is asked for, once, under its own name, as a child
 // window of the main window, and wearing the skin in force when it is built.
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -94,6 +95,26 @@ private slots:
         QCOMPARE(DominantColour(about->grab().toImage()), QColor("#202124"));
         QVERIFY(ContrastRatio(Control<QLabel>(about, "lblDetails")->palette().color(QPalette::WindowText),
                               QColor("#202124")) > 4.5);
+    }
+
+    // Tables and answer sheets draw their text on the skin's base colour: in every skin the text
+    // colour reads on it (the statistics tables and the exam sheet's unanswered cells had the
+    // window's light text on a light base in the dark skins).
+    void tableTextReadableInEverySkin() {
+        TestApp app;
+        app.start();
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(ClickEntry(OpenNavPage(app.main(), 8), n - 1));
+            QTRY_COMPARE(Skins::ActiveName(), Skins::NameOf(n));
+            for (auto [window, control] : {std::pair{"FrmStatistics", "tblChapters"}, {"FrmExamHistory", "tblPapers"},
+                                           {"FrmMock2", "sgUp"}, {"FrmMain", "sgUp"}}) {
+                auto *view = Control<QAbstractItemView>(FindWindow(*app.ctx, window), control);
+                QVERIFY(view);
+                view->ensurePolished();
+                const double ratio = ContrastRatio(view->palette().color(QPalette::Text), view->palette().color(QPalette::Base));
+                QVERIFY2(ratio >= 4.5, qPrintable(QString("skin %1, %2: %3").arg(n).arg(control).arg(ratio)));
+            }
+        }
     }
 };
 
