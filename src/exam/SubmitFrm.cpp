@@ -15,6 +15,11 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmSubmit"), QStringLiteral("考试确认"),
                 Border::FixedNoIcons) {
     setFixedSize(461, 444);
+    // A dialog, so that the window system keeps it over the window that owns it: a plain window
+    // with an owner is not marked as belonging to it there, and a click on the exam (the second
+    // click of a double click on 交卷) would raise the exam over it and leave the exam blocked by
+    // a question out of sight.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowModality(Qt::WindowModal);
 
     Image1 = new QLabel(this);
