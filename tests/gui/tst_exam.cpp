@@ -591,6 +591,9 @@ private slots:
         // The window system keeps a window over the one it belongs to only for a dialog.
         QCOMPARE(submit->windowHandle()->transientParent(), exam->windowHandle());
         QCOMPARE(submit->windowHandle()->type(), Qt::Dialog);
+        // The exam made the active window by a click on it: the question takes the keys back.
+        QApplication::setActiveWindow(exam);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(submit));
         submit->setWindowState(Qt::WindowMinimized);  // as the window manager's button does
         QTRY_VERIFY(!submit->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
