@@ -61,6 +61,12 @@ void TFormBase::addButtonKey(QPushButton *button, int key) {
     });
 }
 
+void TFormBase::closeOnEscape() {
+    auto *s = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, &QWidget::close);
+}
+
 void TFormBase::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (!e->spontaneous() && !loaded_) Guarded(this, [this] { FormShow(); });

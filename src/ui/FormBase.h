@@ -22,6 +22,8 @@ public:
     void showAndRaise();
     // A key of this window that presses the button while it is visible and enabled.
     void addButtonKey(QPushButton *button, int key);
+    // Esc closes the window, as its close box does.
+    void closeOnEscape();
 
 protected:
     virtual void FormShow() {}
