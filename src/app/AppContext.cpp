@@ -22,7 +22,10 @@
 #include "practice/MainFrm.h"
 #include "record/ExamHistoryFrm.h"
 #include "record/StatisticsFrm.h"
+#include "core/practice/QuestionSource.h"
 #include "core/record/LearnerRecord.h"
+#include "core/bank/BankKind.h"
+#include "core/statements/QuestionStatements.h"
 #include "ui/DialogService.h"
 #include "data/SqliteHelper.h"
 #include "ui/BigPicFrm.h"
@@ -55,6 +58,19 @@ public:
 AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     log_.Add(&wrongBook_);
     log_.Add(record_.get());
+    // Review plans from the record's answers, kept up to date by the answers that follow.
+    log_.Add(&review_);
+    review_.SetLoaders([this](const QString &table) { return record_->Histories(table); },
+                       [](int kind) {
+                           const QString selection =
+                               BankKind::IsSubject4(kind)
+                                   ? Statements::WholeBankKm4(Statements::Order::Sequential)
+                                   : Statements::WholeBankKm1(kind, Statements::Order::Sequential);
+                           QList<int> ids;
+                           for (const QString &id : BankQuestionSource().Ids(selection)) ids << id.toInt();
+                           return ids;
+                       });
+    review_.SetAnsweredHandler([this] { refreshReviewCounts(); });
     // Told once, when the record file cannot be used; practice goes on without it. A bank that
     // cannot be written was reported at start-up, and the record beside it in the same folder
     // goes without a second box.
@@ -98,7 +114,11 @@ AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     FrmExamHistory = add(new TFrmExamHistory(this, FrmMain));
 
     // A change to the bank from a maintenance window shows at once in the practice window.
-    auto refreshPractice = [this] { Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); }); };
+    auto refreshPractice = [this] {
+        review_.Forget();  // ids may have moved
+        Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); });
+        refreshReviewCounts();
+    };
     QObject::connect(FrmDataManager, &TFrmDataManager::bankChanged, FrmMain, refreshPractice);
     QObject::connect(FrmDataModify, &TFrmDataModify::bankChanged, FrmMain, refreshPractice);
     QObject::connect(FrmDataUpdate, &TFrmDataUpdate::bankChanged, FrmMain, refreshPractice);
@@ -107,6 +127,7 @@ AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
 AppContext::~AppContext() {
     if (qApp) qApp->removeEventFilter(hints_.get());
     delete FrmMain;  // the others are its children
+    log_.Remove(&review_);
     log_.Remove(record_.get());
 }
 
@@ -118,13 +139,13 @@ QWidget *AppContext::createNavPage(int index, QWidget *parent) {
         case 1:
             return new TFrameSelectCar(this, parent);
         case 2:
-            return new TFrameKm1(this, parent);
+            return subjectPages_.emplace_back(new TFrameKm1(this, parent));
         case 3:
             return new TFrameKm2(this, parent);
         case 4:
             return new TFrameKm3(this, parent);
         case 5:
-            return new TFrameKm4(this, parent);
+            return subjectPages_.emplace_back(new TFrameKm4(this, parent));
         case 6:
             return new TFrameEnd(this, parent);
         case 7:
@@ -150,8 +171,14 @@ void AppContext::ShowStatistics(int bankKind) {
     FrmStatistics->ShowFor(bankKind);
 }
 
-void AppContext::OpenMockExam(Subject subject) {
-    ::OpenMockExam(this, subject);
+void AppContext::OpenMockExam(Subject subject, bool weakPoints) {
+    ::OpenMockExam(this, subject, weakPoints);
+}
+
+void AppContext::refreshReviewCounts() {
+    // The page on screen now; the others count when they are next shown.
+    for (TSubjectPage *page : subjectPages_)
+        if (page && page->isVisible()) page->RefreshReview();
 }
 
 QWidget *AppContext::Window(const QString &objectName) const {

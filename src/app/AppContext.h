@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
+#include "core/record/ReviewBook.h"
 #include "core/record/StudyLog.h"
 #include "core/record/WrongBookSink.h"
 #include "ui/AppServices.h"
@@ -29,6 +32,7 @@ class TFrmSubmit;
 class TFrmStatistics;
 class TFrmExamHistory;
 class LearnerRecord;
+class TSubjectPage;
 
 // Owns the program's twenty windows, created once in a fixed order (the main window first)
 // and living until exit. It alone knows every window class: the windows reach each other only
@@ -65,9 +69,10 @@ public:
     TFrmBigPic &BigPicture() override;
     StudyLog &Log() override { return log_; }
     LearnerRecord &Record() override { return *record_; }
+    ReviewBook &Review() override { return review_; }
     void ShowStatistics(int bankKind) override;
     void ShowWindow(const QString &objectName) override;
-    void OpenMockExam(Subject subject) override;
+    void OpenMockExam(Subject subject, bool weakPoints) override;
     QWidget *Window(const QString &objectName) const override;
 
     // The windows in creation order.
@@ -76,12 +81,16 @@ public:
 
 private:
     QWidget *createNavPage(int index, QWidget *parent);
+    // The subject pages' due counts, after an answer or a change of the bank.
+    void refreshReviewCounts();
 
     static constexpr int kWindows = 20;
     // Before the windows, which report to it.
     WrongBookSink wrongBook_;
     StudyLog log_;
     std::unique_ptr<LearnerRecord> record_;
+    ReviewBook review_;
+    QList<QPointer<TSubjectPage>> subjectPages_;
     QWidget *order_[kWindows] = {};
     std::unique_ptr<QObject> hints_;
 };

@@ -7,13 +7,16 @@
 #include <QPixmap>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTimer>
 
+#include "core/exam/WeakPaper.h"
 #include "core/practice/Grading.h"
 #include "core/practice/QuestionText.h"
+#include "core/record/ReviewBook.h"
 #include "core/statements/QuestionStatements.h"
 #include "exam/SubmitFrm.h"
 #include "settings/IniHelper.h"
@@ -306,6 +309,18 @@ void TFrmMock2::StartSession() {
 void TFrmMock2::ComposePaper(Subject subject, int bankKind) {
     const std::optional<Exam::ExamQuota> quota = session_.Compose(subject, bankKind);
     if (quota) setWindowTitle(quota->caption);
+    showPaper();
+}
+
+void TFrmMock2::ComposeWeakPaper(Subject subject, int bankKind) {
+    const std::optional<Exam::ExamQuota> quota = Exam::QuotaFor(subject, bankKind);
+    // Without a paper for the subject and kind, the mock paper's way raises the error.
+    if (!quota) return ComposePaper(subject, bankKind);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    const QList<int> ids = WeakPaper::Compose(*quota, WeakPaper::ChapterIdsOf(source_, *quota),
+                                              svc_->Review().Histories(quota->table), random);
+    session_.ComposeWeak(subject, bankKind, ids);
+    setWindowTitle(quota->caption + QStringLiteral("（弱项模拟）"));
     showPaper();
 }
 

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("subject 1")
             << 2 << "TFrameKm1"
             << QStringList{"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习", "06.全真模拟",
-                           "我的收藏", "学习统计", "考试记录", "考试技巧---------------------------", "01.科目一考试内容及合格标准", "02.交规记忆技巧",
+                           "弱项模拟", "今日复习（0）", "我的收藏", "学习统计", "考试记录", "考试技巧---------------------------", "01.科目一考试内容及合格标准", "02.交规记忆技巧",
                            "03.八种交警手势信号口诀", "04.处罚相关题记忆技巧", "05.罚款金额题记忆技巧",
                            "06.安全距离题记忆技巧", "07.日期类题记忆技巧", "08.易混淆知识"};
         QTest::newRow("subject 2") << 3 << "TFrameKm2"
@@ -140,7 +140,7 @@ private slots:
                                                   "08.做好7步，路考必过", "09.夜考注意事项"};
         QTest::newRow("subject 4") << 5 << "TFrameKm4"
                                    << QStringList{"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习",
-                                                  "06.全真模拟", "我的收藏", "学习统计", "考试记录",
+                                                  "06.全真模拟", "弱项模拟", "今日复习（0）", "我的收藏", "学习统计", "考试记录",
                                                   "考试说明------------------------------",
                                                   "01.科目四考试内容及合格标准", "02.2014年科目四考试有什么变化"};
         QTest::newRow("licence") << 6 << "TFrameEnd"
@@ -159,7 +159,7 @@ private slots:
         TNavPage *p = openPage(app, index);
         QVERIFY(p);
         QCOMPARE(p->objectName(), page);
-        QCOMPARE(entries(p), expected);
+        QTRY_COMPARE(entries(p), expected);  // the due count follows the first paint
     }
 
     void articleEntriesShowTheirArticle_data() {
@@ -169,12 +169,12 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::newRow("sign-up first") << 0 << 0 << "tb_Guide_SignUp" << 1;
         QTest::newRow("sign-up last") << 0 << 10 << "tb_Guide_SignUp" << 11;
-        QTest::newRow("subject 1 first article") << 2 << 10 << "tb_Guide_Km1" << 1;
-        QTest::newRow("subject 1 seventh article") << 2 << 16 << "tb_Guide_Km1" << 7;
+        QTest::newRow("subject 1 first article") << 2 << 12 << "tb_Guide_Km1" << 1;
+        QTest::newRow("subject 1 seventh article") << 2 << 18 << "tb_Guide_Km1" << 7;
         QTest::newRow("subject 2") << 3 << 5 << "tb_Guide_Km2" << 6;
         QTest::newRow("subject 3") << 4 << 8 << "tb_Guide_Km3" << 9;
-        QTest::newRow("subject 4 first article") << 5 << 10 << "tb_Guide_Km4" << 1;
-        QTest::newRow("subject 4 second article") << 5 << 11 << "tb_Guide_Km4" << 2;
+        QTest::newRow("subject 4 first article") << 5 << 12 << "tb_Guide_Km4" << 1;
+        QTest::newRow("subject 4 second article") << 5 << 13 << "tb_Guide_Km4" << 2;
         QTest::newRow("licence") << 6 << 3 << "tb_Guide_End" << 4;
         QTest::newRow("law") << 7 << 4 << "tb_Guide_Law" << 5;
     }
@@ -201,8 +201,8 @@ private slots:
         TestApp app(sourcesWithArticles());
         app.start();
         TNavPage *km1 = openPage(app, 2);
-        QVERIFY(ClickEntry(km1, 10));
-        QVERIFY(ClickEntry(km1, 17));
+        QVERIFY(ClickEntry(km1, 12));
+        QVERIFY(ClickEntry(km1, 19));
         QCOMPARE(app.find<QLabel>("FrmShowGuide", "lblTitle")->text(), QString("没有该文章！"));
         QCOMPARE(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->toPlainText(), QString());
         QVERIFY(FindWindow(*app.ctx, "FrmShowGuide")->isVisible());
