@@ -7,7 +7,9 @@
 #include <openssl/sha.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -243,8 +245,14 @@ void DeriveBankKeyInBackground(const QString &fileName, const QByteArray &passPh
 TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, const std::optional<QByteArray> &passPhrase,
                                  Open open)
     : fileName_(fileName) {
-    const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db_, flags, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | (open == Open::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    QByteArray name = fileName.toUtf8();
+    if (open == Open::LogReadOnly || open == Open::FileOnly) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:" + QUrl::toPercentEncoding(QFileInfo(fileName).absoluteFilePath(), "/") +
+               (open == Open::LogReadOnly ? "?readonly_shm=1" : "?immutable=1");
+    }
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         QString message;
         if (db_) {

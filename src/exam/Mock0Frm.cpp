@@ -49,6 +49,7 @@ TFrmMock0::TFrmMock0(AppServices *svc, QWidget *parent)
     sSpeedButton1->setDefault(true);
     addButtonKey(sSpeedButton1, Qt::Key_Return);
     addButtonKey(sSpeedButton1, Qt::Key_Enter);
+    closeOnEscape();
 }
 
 void TFrmMock0::ShowFor(bool weakPoints) {

@@ -416,14 +416,15 @@ void TFrmMock2::StepExamQuestion(Direction d) {
 }
 
 void TFrmMock2::AnswerExamQuestion(const QString &given) {
-    const std::optional<qint64> clickedAt = clicks_->take();  // none: a key
+    const std::optional<ClickClock::Click> click = clicks_->take();  // none: a key
     QuestionSession &q = session_.questions();
     // A sheet cell without a question (after the last one of a short paper) takes no answer:
     // nothing would be recorded in it, and the question still on screen is not the selected one.
     if (!q.HasQuestion()) return;
-    // The second click of a double click just after an automatic step was meant for
-    // the question left: the next question is not answered unseen.
-    if (clickedAt && !q.TakesInputAt(*clickedAt)) return;
+    // A double click answers once (its second click would take back a letter just chosen); just
+    // after an automatic step it was meant for the question left: the next question is not
+    // answered unseen.
+    if (click && (click->second || !q.TakesInputAt(click->at))) return;
     const QuestionSession::Outcome outcome = session_.Answer(given);
     lblUserAnswer->setText(q.answer());
     if (!outcome.graded) {
@@ -432,7 +433,7 @@ void TFrmMock2::AnswerExamQuestion(const QString &given) {
     }
     if (ckbAutoNext->isChecked()) {
         StepExamQuestion(Direction::Forward);
-        session_.questions().AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
+        session_.questions().AutoStepped(click ? click->at : 0, click ? QApplication::doubleClickInterval() : 0);
     }
     sgUp->viewport()->update();
 }

@@ -22,10 +22,21 @@ public:
     void showAndRaise();
     // A key of this window that presses the button while it is visible and enabled.
     void addButtonKey(QPushButton *button, int key);
+    // Esc closes the window, as its close box does.
+    void closeOnEscape();
 
 protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent *e) override;
 
+    // When set, showAndRaise runs FormShow before the window appears instead of in its show
+    // event: a window that reads what it shows then does not open empty when the reading fails,
+    // and the error is told over the window below it (a window still being shown has no place
+    // on the screen yet, so a message over it lands in a corner).
+    bool loadBeforeShow_ = false;
+
     AppServices *svc_;
+
+private:
+    bool loaded_ = false;  // FormShow already ran for the show under way
 };

@@ -1,6 +1,7 @@
 // The navigation bar pages, the article window and the information window, on the small
 // fixture's questions with generated articles (article 8 of tb_Guide_Km1 is missing).
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -64,6 +65,13 @@ void doubleClickBar(TNavBar *bar) {
 
 const QStringList kSelectionWindows = {"FrmKm1Chapter", "FrmKm1Special", "FrmKm1Wrong", "FrmKm4Chapter",
                                        "FrmKm4Special", "FrmKm4Wrong",   "FrmShowGuide", "FrmMock0"};
+
+// Esc pressed in a window that is the active one.
+void escapeIn(QWidget *window) {
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+}
 
 QStringList visibleWindows(const TestApp &app) {
     QStringList v;
@@ -184,6 +192,8 @@ private slots:
         QCOMPARE(app.find<QLabel>("FrmShowGuide", "lblTitle")->text(), articleTitle(table, id));
         QCOMPARE(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->toPlainText(), articleText(table, id));
         QVERIFY(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->isReadOnly());
+        escapeIn(guide);
+        QVERIFY(!guide->isVisible());
     }
 
     // Article 8 of subject 1 is missing: the title says so and the text is emptied.
@@ -249,6 +259,8 @@ private slots:
         QVERIFY(ClickEntry(openPage(app, index), position));
         QCOMPARE(visibleWindows(app), QStringList{window});
         QCOMPARE(app.main()->PracticeCaption(), caption);
+        escapeIn(FindWindow(*app.ctx, window));  // closes it, as its close box does
+        QCOMPARE(visibleWindows(app), QStringList());
     }
 
     void wholeBankPractice_data() {
@@ -354,6 +366,8 @@ private slots:
         QVERIFY(texts.contains("V21.9"));
         QVERIFY(texts.contains("作者"));
         QVERIFY(texts.contains("更新"));
+        escapeIn(about);
+        QVERIFY(!about->isVisible());
     }
 
     void aboutLogoOpensTheHomePage() {
