@@ -10,6 +10,7 @@
 #include "settings/IniHelper.h"
 #include "settings/Secrets.h"
 #include "data/Sqlite3.h"
+#include "data/SqliteDatabase.h"
 #include "data/SqliteHelper.h"
 #include "TestBank.h"
 
@@ -79,6 +80,15 @@ void PassPhraseKeyedCall(benchmark::State &state) {
     }
 }
 BENCHMARK(PassPhraseKeyedCall)->Unit(benchmark::kMillisecond);
+
+// The bank key from the pass phrase and the file's salt (64,000 rounds of HMAC-SHA1), as the
+// program derives it once per run on a thread of its own.
+void KeyDerivation(benchmark::State &state) {
+    const QByteArray phrase = BankPassPhrase();
+    const QByteArray salt = QByteArray::fromHex("8f1e22c4d93a7b05e6c1f0a4b2d83e97");
+    for (auto _ : state) benchmark::DoNotOptimize(Pbkdf2HmacSha1(phrase, salt, 64000, 32));
+}
+BENCHMARK(KeyDerivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

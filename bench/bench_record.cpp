@@ -2,7 +2,10 @@
 // handed-in papers:
 //  - opening the statistics window (kind 1) and the exam-history window, to the first paint;
 //  - recording one wrong answer (the record's own write, as the sessions report it);
-//  - what the record adds to start-up (the two windows) and to the first answer (opening it).
+//  - what the record adds to start-up (the two windows) and to the first answer (opening it);
+//  - today's due count of the small-car bank: the first one (histories read from the record, the
+//    kind's ids from the bank) and one after an answer (from the histories held in memory);
+//  - composing the small-car weak-point paper as the exam window does (chapters from the bank).
 //
 //   QT_QPA_PLATFORM=offscreen bench_record [--benchmark_repetitions=5]
 // Disk syncs of one recorded answer: run under
@@ -18,7 +21,10 @@
 #include "BenchProgram.h"
 #include "TestBank.h"
 #include "app/AppContext.h"
+#include "core/exam/WeakPaper.h"
+#include "core/practice/QuestionSource.h"
 #include "core/record/LearnerRecord.h"
+#include "core/record/ReviewBook.h"
 #include "core/record/Statistics.h"
 #include "data/Sqlite3.h"
 #include "practice/MainFrm.h"
@@ -117,7 +123,7 @@ void openToFirstPaint(benchmark::State &state, Window *w, const std::function<vo
 }
 
 void StatisticsWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmStatistics, [] { context->ShowStatistics(1); });
+    openToFirstPaint(state, context->FrmStatistics.get(), [] { context->ShowStatistics(1); });
 }
 BENCHMARK(StatisticsWindowOpen)->Unit(benchmark::kMillisecond);
 
@@ -134,13 +140,13 @@ void RecordTallies(benchmark::State &state) {
 BENCHMARK(RecordTallies)->Unit(benchmark::kMillisecond);
 
 void HistoryWindowOpen(benchmark::State &state) {
-    openToFirstPaint(state, context->FrmExamHistory, [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
+    openToFirstPaint(state, context->FrmExamHistory.get(), [] { context->ShowWindow(QStringLiteral("FrmExamHistory")); });
     state.counters["papers"] = context->FrmExamHistory->tblPapers->rowCount();
 }
 BENCHMARK(HistoryWindowOpen)->Unit(benchmark::kMillisecond);
 
-// What the two windows add to start-up: their construction (the record itself is opened on first
-// use, not at start-up).
+// What the two windows cost to build, on their first opening (the record itself is opened on
+// first use, not at start-up).
 void ConstructRecordWindows(benchmark::State &state) {
     for (auto _ : state) {
         auto *statistics = new TFrmStatistics(context, context->FrmMain);
@@ -178,6 +184,41 @@ void RecordAnswer(benchmark::State &state) {
 }
 BENCHMARK(RecordAnswer)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordAnswer)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+void FirstDueCount(benchmark::State &state) {
+    for (auto _ : state) {
+        context->Review().Forget();
+        benchmark::DoNotOptimize(context->Review().Counts(1).today);
+    }
+    state.counters["due"] = context->Review().Counts(1).today;
+}
+BENCHMARK(FirstDueCount)->Unit(benchmark::kMillisecond);
+
+void RecordHistories(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(context->Record().Histories(QStringLiteral("tb_Test_Km1")));
+}
+BENCHMARK(RecordHistories)->Unit(benchmark::kMillisecond);
+
+void CurrentIds(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(LearnerRecord::CurrentIds(QStringLiteral("tb_Test_Km1")));
+}
+BENCHMARK(CurrentIds)->Unit(benchmark::kMillisecond);
+
+void DueCountAfterAnswer(benchmark::State &state) {
+    context->Review().Counts(1);
+    for (auto _ : state) benchmark::DoNotOptimize(context->Review().Counts(1).today);
+}
+BENCHMARK(DueCountAfterAnswer)->Unit(benchmark::kMillisecond);
+
+void ComposeWeakPaper(benchmark::State &state) {
+    const Exam::ExamQuota quota = *Exam::QuotaFor(Subject::Km1, 1);
+    const auto &histories = context->Review().Histories(quota.table);
+    BankQuestionSource source;
+    QRandomGenerator random(3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WeakPaper::Compose(quota, WeakPaper::ChapterIdsOf(source, quota), histories, random));
+}
+BENCHMARK(ComposeWeakPaper)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

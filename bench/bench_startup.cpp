@@ -3,6 +3,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_startup [runs]
 // The same binary is started as its own child in the modes "--bare" and "--app".
+//
+//   QT_QPA_PLATFORM=offscreen bench_startup --first-open
+// After the start, what each other window costs the first time it is opened (it is built then):
+// building it, and showing it to its first paint.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +48,31 @@ int runApp(int argc, char **argv) {
     return app.exec();
 }
 
+int runFirstOpen(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ScopedScriptedDialogs dialogs;
+    AppContext ctx;
+    ctx.FrmMain->resize(1366, 768);
+    ctx.FrmMain->show();
+    QApplication::processEvents();
+    std::printf("%-20s %10s %10s\n", "window", "build ms", "show ms");
+    for (const QString &name : AppContext::WindowNames()) {
+        if (ctx.Built(name)) continue;
+        QElapsedTimer t;
+        t.start();
+        QWidget *w = ctx.Window(name);
+        const double built = t.nsecsElapsed() / 1e6;
+        t.restart();
+        w->show();
+        QApplication::processEvents();
+        const double shown = t.nsecsElapsed() / 1e6;
+        w->hide();
+        QApplication::processEvents();
+        std::printf("%-20s %10.1f %10.1f\n", qPrintable(name), built, shown);
+    }
+    return 0;
+}
+
 // Runs this binary in a mode; returns the wall time in ms and the child's peak memory in KiB.
 std::pair<double, long> timeChild(const char *self, const char *mode) {
     QElapsedTimer t;
@@ -70,6 +99,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--bare") return runBare(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--app") return runApp(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--first-open") return runFirstOpen(argc, argv);
 
     const int runs = argc > 1 ? atoi(argv[1]) : 9;
     const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();

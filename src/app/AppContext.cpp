@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <type_traits>
 
 #include "exam/MockExam.h"
 #include "exam/MockFrms.h"
@@ -22,7 +23,10 @@
 #include "practice/MainFrm.h"
 #include "record/ExamHistoryFrm.h"
 #include "record/StatisticsFrm.h"
+#include "core/practice/QuestionSource.h"
 #include "core/record/LearnerRecord.h"
+#include "core/bank/BankKind.h"
+#include "core/statements/QuestionStatements.h"
 #include "ui/DialogService.h"
 #include "data/SqliteHelper.h"
 #include "ui/BigPicFrm.h"
@@ -55,58 +59,43 @@ public:
 AppContext::AppContext() : record_(std::make_unique<LearnerRecord>()) {
     log_.Add(&wrongBook_);
     log_.Add(record_.get());
+    // Review plans from the record's answers, kept up to date by the answers that follow.
+    log_.Add(&review_);
+    review_.SetLoaders([this](const QString &table) { return record_->Histories(table); },
+                       [](int kind) {
+                           const QString selection =
+                               BankKind::IsSubject4(kind)
+                                   ? Statements::WholeBankKm4(Statements::Order::Sequential)
+                                   : Statements::WholeBankKm1(kind, Statements::Order::Sequential);
+                           QList<int> ids;
+                           for (const QString &id : BankQuestionSource().Ids(selection)) ids << id.toInt();
+                           return ids;
+                       });
+    review_.SetAnsweredHandler([this] { refreshReviewCounts(); });
     // Told once, when the record file cannot be used; practice goes on without it. A bank that
     // cannot be written was reported at start-up, and the record beside it in the same folder
     // goes without a second box.
     record_->SetProblemHandler([this](const QString &message) {
         if (BookCanBeKept()) Dialogs().message(FrmMain, message);
     });
-    // The bank's key is derived on another thread while the windows are built.
+    // The bank's key is derived on another thread while the main window is built.
     PrepareBankKey();
     // The stored skin is in force before any window exists, so that each widget takes it when it
     // is first shown; the main window's start-up applies it again at no cost. Set afterwards, it
-    // would restyle every widget of all twenty windows.
+    // would restyle every widget built before it.
     ApplySkin();
     hints_ = std::make_unique<HintDuration>();
     if (qApp) qApp->installEventFilter(hints_.get());
-    // The main window is created first; the others are its children, shown on demand.
-    int i = 0;
-    auto add = [&](auto *w) {
-        order_[i++] = w;
-        return w;
-    };
-    FrmMain = add(new TFrmMain(
-        this, [this](int index, QWidget *parent) { return createNavPage(index, parent); }));
-    FrmDataUpdate = add(new TFrmDataUpdate(this, FrmMain));
-    FrmAbout = add(new TFrmAbout(this, FrmMain));
-    FrmBigPic = add(new TFrmBigPic(FrmMain));
-    FrmDataManager = add(new TFrmDataManager(this, FrmMain));
-    FrmDataModify = add(new TFrmDataModify(this, FrmMain));
-    FrmDataGuideModify = add(new TFrmDataGuideModify(this, FrmMain));
-    FrmShowGuide = add(new TFrmShowGuide(this, FrmMain));
-    FrmKm1Chapter = add(new TFrmKm1Chapter(this, FrmMain));
-    FrmKm1Special = add(new TFrmKm1Special(this, FrmMain));
-    FrmKm1Wrong = add(new TFrmKm1Wrong(this, FrmMain));
-    FrmKm4Chapter = add(new TFrmKm4Chapter(this, FrmMain));
-    FrmKm4Special = add(new TFrmKm4Special(this, FrmMain));
-    FrmKm4Wrong = add(new TFrmKm4Wrong(this, FrmMain));
-    FrmMock0 = add(new TFrmMock0(this, FrmMain));
-    FrmMock1 = add(new TFrmMock1(this, FrmMain));
-    FrmMock2 = add(new TFrmMock2(this, FrmMain));
-    FrmSubmit = add(new TFrmSubmit(this, FrmMain));
-    FrmStatistics = add(new TFrmStatistics(this, FrmMain));
-    FrmExamHistory = add(new TFrmExamHistory(this, FrmMain));
-
-    // A change to the bank from a maintenance window shows at once in the practice window.
-    auto refreshPractice = [this] { Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); }); };
-    QObject::connect(FrmDataManager, &TFrmDataManager::bankChanged, FrmMain, refreshPractice);
-    QObject::connect(FrmDataModify, &TFrmDataModify::bankChanged, FrmMain, refreshPractice);
-    QObject::connect(FrmDataUpdate, &TFrmDataUpdate::bankChanged, FrmMain, refreshPractice);
+    // The main window is created first; the others are its children, built when first asked for.
+    FrmMain = new TFrmMain(this, [this](int index, QWidget *parent) { return createNavPage(index, parent); });
+    windows_[0] = FrmMain;
 }
 
 AppContext::~AppContext() {
     if (qApp) qApp->removeEventFilter(hints_.get());
-    delete FrmMain;  // the others are its children
+    closing_ = true;  // a window asked for while the others close is not built any more
+    delete FrmMain;   // the others are its children
+    log_.Remove(&review_);
     log_.Remove(record_.get());
 }
 
@@ -118,13 +107,13 @@ QWidget *AppContext::createNavPage(int index, QWidget *parent) {
         case 1:
             return new TFrameSelectCar(this, parent);
         case 2:
-            return new TFrameKm1(this, parent);
+            return subjectPages_.emplace_back(new TFrameKm1(this, parent));
         case 3:
             return new TFrameKm2(this, parent);
         case 4:
             return new TFrameKm3(this, parent);
         case 5:
-            return new TFrameKm4(this, parent);
+            return subjectPages_.emplace_back(new TFrameKm4(this, parent));
         case 6:
             return new TFrameEnd(this, parent);
         case 7:
@@ -134,12 +123,61 @@ QWidget *AppContext::createNavPage(int index, QWidget *parent) {
     }
 }
 
+const QStringList &AppContext::WindowNames() {
+    static const QStringList names = {
+        QStringLiteral("FrmMain"),        QStringLiteral("FrmDataUpdate"),      QStringLiteral("FrmAbout"),
+        QStringLiteral("FrmBigPic"),      QStringLiteral("FrmDataManager"),     QStringLiteral("FrmDataModify"),
+        QStringLiteral("FrmDataGuideModify"), QStringLiteral("FrmShowGuide"),   QStringLiteral("FrmKm1Chapter"),
+        QStringLiteral("FrmKm1Special"),  QStringLiteral("FrmKm1Wrong"),        QStringLiteral("FrmKm4Chapter"),
+        QStringLiteral("FrmKm4Special"),  QStringLiteral("FrmKm4Wrong"),        QStringLiteral("FrmMock0"),
+        QStringLiteral("FrmMock1"),       QStringLiteral("FrmMock2"),           QStringLiteral("FrmSubmit"),
+        QStringLiteral("FrmStatistics"),  QStringLiteral("FrmExamHistory")};
+    return names;
+}
+
+// The window at a place of the fixed order (1 and up; the main window exists from the start),
+// a child window of the main window.
+QWidget *AppContext::createWindow(int index) {
+    // A change to the bank from a maintenance window shows at once in the practice window.
+    auto refreshPractice = [this] {
+        review_.Forget();  // ids may have moved
+        Guarded(FrmMain, [this] { FrmMain->RefreshAfterBankChange(); });
+        refreshReviewCounts();
+    };
+    auto reportsBankChanges = [&](auto *w) {
+        QObject::connect(w, &std::remove_pointer_t<decltype(w)>::bankChanged, FrmMain, refreshPractice);
+        return w;
+    };
+    switch (index) {
+        case 1: return reportsBankChanges(new TFrmDataUpdate(this, FrmMain));
+        case 2: return new TFrmAbout(this, FrmMain);
+        case 3: return new TFrmBigPic(FrmMain);
+        case 4: return reportsBankChanges(new TFrmDataManager(this, FrmMain));
+        case 5: return reportsBankChanges(new TFrmDataModify(this, FrmMain));
+        case 6: return new TFrmDataGuideModify(this, FrmMain);
+        case 7: return new TFrmShowGuide(this, FrmMain);
+        case 8: return new TFrmKm1Chapter(this, FrmMain);
+        case 9: return new TFrmKm1Special(this, FrmMain);
+        case 10: return new TFrmKm1Wrong(this, FrmMain);
+        case 11: return new TFrmKm4Chapter(this, FrmMain);
+        case 12: return new TFrmKm4Special(this, FrmMain);
+        case 13: return new TFrmKm4Wrong(this, FrmMain);
+        case 14: return new TFrmMock0(this, FrmMain);
+        case 15: return new TFrmMock1(this, FrmMain);
+        case 16: return new TFrmMock2(this, FrmMain);
+        case 17: return new TFrmSubmit(this, FrmMain);
+        case 18: return new TFrmStatistics(this, FrmMain);
+        case 19: return new TFrmExamHistory(this, FrmMain);
+        default: return nullptr;
+    }
+}
+
 PracticeTarget &AppContext::Practice() {
     return *FrmMain;
 }
 
 TFrmBigPic &AppContext::BigPicture() {
-    return *FrmBigPic;
+    return *FrmBigPic.get();
 }
 
 void AppContext::ShowWindow(const QString &objectName) {
@@ -150,19 +188,31 @@ void AppContext::ShowStatistics(int bankKind) {
     FrmStatistics->ShowFor(bankKind);
 }
 
-void AppContext::OpenMockExam(Subject subject) {
-    ::OpenMockExam(this, subject);
+void AppContext::OpenMockExam(Subject subject, bool weakPoints) {
+    ::OpenMockExam(this, subject, weakPoints);
+}
+
+void AppContext::refreshReviewCounts() {
+    // The page on screen now; the others count when they are next shown.
+    for (TSubjectPage *page : subjectPages_)
+        if (page && page->isVisible()) page->RefreshReview();
+}
+
+QWidget *AppContext::Built(const QString &objectName) const {
+    const qsizetype i = WindowNames().indexOf(objectName);
+    return i >= 0 ? windows_[i] : nullptr;
 }
 
 QWidget *AppContext::Window(const QString &objectName) const {
-    for (QWidget *w : *this)
-        if (w && w->objectName() == objectName) return w;
-    return nullptr;
+    const qsizetype i = WindowNames().indexOf(objectName);
+    if (i < 0) return nullptr;
+    if (!windows_[i] && !closing_) windows_[i] = const_cast<AppContext *>(this)->createWindow(int(i));
+    return windows_[i];
 }
 
-QWidget *const *AppContext::begin() const {
-    return order_;
-}
-QWidget *const *AppContext::end() const {
-    return order_ + kWindows;
+QList<QWidget *> AppContext::BuiltWindows() const {
+    QList<QWidget *> built;
+    for (QWidget *w : windows_)
+        if (w) built << w;
+    return built;
 }

@@ -7,7 +7,9 @@
 #include <openssl/sha.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -89,6 +91,20 @@ std::optional<QByteArray> salt(const QString &fileName) {
     return result;
 }
 
+// The digest of one 64-byte block after a state, written big-endian into `out`. The state is not
+// changed.
+void compress(const SHA_CTX &state, const unsigned char *block, unsigned char *out) {
+    SHA_CTX c = state;
+    SHA1_Transform(&c, block);
+    const SHA_LONG h[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
+    for (int i = 0; i < 5; ++i) {
+        out[4 * i] = static_cast<unsigned char>(h[i] >> 24);
+        out[4 * i + 1] = static_cast<unsigned char>(h[i] >> 16);
+        out[4 * i + 2] = static_cast<unsigned char>(h[i] >> 8);
+        out[4 * i + 3] = static_cast<unsigned char>(h[i]);
+    }
+}
+
 }  // namespace
 
 QByteArray Pbkdf2HmacSha1(const QByteArray &passPhrase, const QByteArray &salt, int iterations, int length) {
@@ -107,34 +123,39 @@ QByteArray Pbkdf2HmacSha1(const QByteArray &passPhrase, const QByteArray &salt, 
     SHA1_Init(&outer);
     SHA1_Update(&outer, pad, SHA_CBLOCK);
 
+    // Every hash after the first of a block is of a digest that follows a padded key: one block
+    // of its own, the 20 bytes and SHA-1's padding for 84 bytes (672 bits). Each is one
+    // compression of the prepared block, without the general functions' buffering.
+    unsigned char message[SHA_CBLOCK] = {};
+    message[SHA_DIGEST_LENGTH] = 0x80;
+    message[SHA_CBLOCK - 2] = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8 >> 8;
+    message[SHA_CBLOCK - 1] = static_cast<unsigned char>((SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8);
+    unsigned char middle[SHA_CBLOCK];
+    std::memcpy(middle, message, sizeof middle);
+
     QByteArray derived;
     for (quint32 block = 1; derived.size() < length; ++block) {
         const unsigned char index[4] = {static_cast<unsigned char>(block >> 24), static_cast<unsigned char>(block >> 16),
                                         static_cast<unsigned char>(block >> 8), static_cast<unsigned char>(block)};
-        unsigned char u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
+        unsigned char t[SHA_DIGEST_LENGTH];
         SHA_CTX c = inner;
         SHA1_Update(&c, salt.constData(), salt.size());
         SHA1_Update(&c, index, sizeof index);
-        SHA1_Final(u, &c);
-        c = outer;
-        SHA1_Update(&c, u, sizeof u);
-        SHA1_Final(u, &c);
-        std::memcpy(t, u, sizeof t);
+        SHA1_Final(middle, &c);
+        compress(outer, middle, message);  // U1
+        std::memcpy(t, message, sizeof t);
         for (int i = 1; i < iterations; ++i) {
-            c = inner;
-            SHA1_Update(&c, u, sizeof u);
-            SHA1_Final(u, &c);
-            c = outer;
-            SHA1_Update(&c, u, sizeof u);
-            SHA1_Final(u, &c);
-            for (int j = 0; j < SHA_DIGEST_LENGTH; ++j) t[j] ^= u[j];
+            compress(inner, message, middle);
+            compress(outer, middle, message);
+            for (int j = 0; j < SHA_DIGEST_LENGTH; ++j) t[j] ^= message[j];
         }
         derived.append(reinterpret_cast<const char *>(t), qMin<int>(sizeof t, length - derived.size()));
-        OPENSSL_cleanse(u, sizeof u);
         OPENSSL_cleanse(t, sizeof t);
     }
     OPENSSL_cleanse(key, sizeof key);
     OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(message, sizeof message);
+    OPENSSL_cleanse(middle, sizeof middle);
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
     return derived;
@@ -224,8 +245,14 @@ void DeriveBankKeyInBackground(const QString &fileName, const QByteArray &passPh
 TSQLiteDatabase::TSQLiteDatabase(const QString &fileName, const std::optional<QByteArray> &passPhrase,
                                  Open open)
     : fileName_(fileName) {
-    const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db_, flags, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | (open == Open::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    QByteArray name = fileName.toUtf8();
+    if (open == Open::LogReadOnly || open == Open::FileOnly) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:" + QUrl::toPercentEncoding(QFileInfo(fileName).absoluteFilePath(), "/") +
+               (open == Open::LogReadOnly ? "?readonly_shm=1" : "?immutable=1");
+    }
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         QString message;
         if (db_) {

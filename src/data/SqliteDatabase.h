@@ -10,8 +10,12 @@ struct sqlite3;
 // One connection to a bank file, open from construction until destruction.
 class TSQLiteDatabase {
 public:
-    // Whether opening a missing file creates an empty one.
-    enum class Open { CreateIfMissing, ExistingOnly };
+    // Whether opening a missing file creates an empty one, or how an existing file is only read.
+    // A file in write-ahead-log mode needs its index file (-shm) beside it, which a folder that
+    // takes no new files cannot give; two read-only ways open it there all the same:
+    // LogReadOnly reads the log through an index file that is already there, without writing
+    // it; FileOnly reads the file alone and takes it as unchanging (any log is not read).
+    enum class Open { CreateIfMissing, ExistingOnly, LogReadOnly, FileOnly };
 
     // Opens the file and, with a pass phrase, keys the connection.
     // Raises ESQLiteException when the file cannot be opened or keyed.

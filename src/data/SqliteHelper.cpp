@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
@@ -41,6 +42,7 @@ public:
             close();
         if (!db_) {
             db_ = std::make_unique<TSQLiteDatabase>(path, phrase, TSQLiteDatabase::Open::ExistingOnly);
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable()) openReadOnlyIfNeeded(path, phrase);
             path_ = path;
             phrase_ = phrase;
             dev_ = st.st_dev;
@@ -58,6 +60,29 @@ public:
         walTried_ = true;
         wal_ = pragmaResult("PRAGMA journal_mode = WAL") == "wal";
         if (wal_) sqlite3_exec(db_->handle(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    }
+
+    // A bank left in write-ahead-log mode (a program killed while it wrote, or a copy of such a
+    // file) cannot be read in a folder that takes no new files: its index file cannot be made
+    // there. It is opened read-only instead: through the index file already beside it when its
+    // log holds changes, or as the file alone when there is no log to read. Anything else (a log
+    // without its index, a file that reads no better) keeps the connection that failed, whose
+    // errors tell the rest.
+    void openReadOnlyIfNeeded(const QString &path, const std::optional<QByteArray> &phrase) {
+        if (readable(*db_)) return;
+        const QFileInfo log(path + QStringLiteral("-wal"));
+        const bool logHoldsChanges = log.exists() && log.size() > 0;
+        if (logHoldsChanges && !QFileInfo::exists(path + QStringLiteral("-shm"))) return;
+        const auto open = logHoldsChanges ? TSQLiteDatabase::Open::LogReadOnly : TSQLiteDatabase::Open::FileOnly;
+        try {
+            auto readOnly = std::make_unique<TSQLiteDatabase>(path, phrase, open);
+            if (readable(*readOnly)) db_ = std::move(readOnly);
+        } catch (const ESQLiteException &) {
+        }
+    }
+
+    static bool readable(const TSQLiteDatabase &db) {
+        return sqlite3_exec(db.handle(), "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     void close() {

@@ -17,6 +17,8 @@ public:
     QLabel *sLabel1 = nullptr;
     QPushButton *sSpeedButton1 = nullptr;
 
+    // Shows the window for a mock paper or a weak-point paper (caption and description).
+    void ShowFor(bool weakPoints);
     // Shows the exam-hall notice and closes this window.
     void sSpeedButton1Click();
 

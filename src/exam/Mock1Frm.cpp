@@ -73,6 +73,7 @@ void TFrmMock1::FormResize() {
 
 void TFrmMock1::closeEvent(QCloseEvent *e) {
     ExamSubject = Subject::Km1;
+    WeakPoints = false;
     TFormBase::closeEvent(e);
 }
 
@@ -81,7 +82,10 @@ void TFrmMock1::btnStartClick() {
     auto *exam = svc_->WindowAs<TFrmMock2>(QStringLiteral("FrmMock2"));
     if (!exam) return;
     // Without a paper for the subject and kind the start ends here with the error shown.
-    exam->ComposePaper(ExamSubject, kind);
+    if (WeakPoints)
+        exam->ComposeWeakPaper(ExamSubject, kind);
+    else
+        exam->ComposePaper(ExamSubject, kind);
     if (exam->isVisible()) {
         // A new paper in a window still open is a new exam all the same: a full clock, no score.
         exam->StartSession();

@@ -16,6 +16,9 @@ public:
     // The subject of the next exam (Subject::Km1 or Subject::Km4); back to subject 1 whenever this
     // window closes.
     Subject ExamSubject = Subject::Km1;
+    // Whether the next paper is drawn from the learner's weak points; back to the mock paper
+    // whenever this window closes.
+    bool WeakPoints = false;
 
     QLabel *Image1 = nullptr;
     QPushButton *btnStart = nullptr;

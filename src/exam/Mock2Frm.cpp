@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTimer>
 
+#include "core/exam/WeakPaper.h"
 #include "core/practice/Grading.h"
 #include "core/practice/QuestionText.h"
+#include "core/record/ReviewBook.h"
 #include "core/statements/QuestionStatements.h"
 #include "exam/SubmitFrm.h"
 #include "settings/IniHelper.h"
@@ -305,6 +308,18 @@ void TFrmMock2::ComposePaper(Subject subject, int bankKind) {
     showPaper();
 }
 
+void TFrmMock2::ComposeWeakPaper(Subject subject, int bankKind) {
+    const std::optional<Exam::ExamQuota> quota = Exam::QuotaFor(subject, bankKind);
+    // Without a paper for the subject and kind, the mock paper's way raises the error.
+    if (!quota) return ComposePaper(subject, bankKind);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    const QList<int> ids = WeakPaper::Compose(*quota, WeakPaper::ChapterIdsOf(source_, *quota),
+                                              svc_->Review().Histories(quota->table), random);
+    session_.ComposeWeak(subject, bankKind, ids);
+    setWindowTitle(quota->caption + QStringLiteral("（弱项模拟）"));
+    showPaper();
+}
+
 void TFrmMock2::LoadExamPaper(const QString &statement) {
     session_.LoadPaper(statement);
     showPaper();
@@ -397,14 +412,15 @@ void TFrmMock2::StepExamQuestion(Direction d) {
 }
 
 void TFrmMock2::AnswerExamQuestion(const QString &given) {
-    const std::optional<qint64> clickedAt = clicks_->take();  // none: a key
+    const std::optional<ClickClock::Click> click = clicks_->take();  // none: a key
     QuestionSession &q = session_.questions();
     // A sheet cell without a question (after the last one of a short paper) takes no answer:
     // nothing would be recorded in it, and the question still on screen is not the selected one.
     if (!q.HasQuestion()) return;
-    // The second click of a double click just after an automatic step was meant for
-    // the question left: the next question is not answered unseen.
-    if (clickedAt && !q.TakesInputAt(*clickedAt)) return;
+    // A double click answers once (its second click would take back a letter just chosen); just
+    // after an automatic step it was meant for the question left: the next question is not
+    // answered unseen.
+    if (click && (click->second || !q.TakesInputAt(click->at))) return;
     const QuestionSession::Outcome outcome = session_.Answer(given);
     lblUserAnswer->setText(q.answer());
     if (!outcome.graded) {
@@ -413,7 +429,7 @@ void TFrmMock2::AnswerExamQuestion(const QString &given) {
     }
     if (ckbAutoNext->isChecked()) {
         StepExamQuestion(Direction::Forward);
-        session_.questions().AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
+        session_.questions().AutoStepped(click ? click->at : 0, click ? QApplication::doubleClickInterval() : 0);
     }
     sgUp->viewport()->update();
 }

@@ -28,6 +28,9 @@ public:
     // it out and shows question 1. Without a paper for that subject and kind, or with a failing
     // statement, the bank's error is raised and the previous paper stays as it was.
     void ComposePaper(Subject subject, int bankKind);
+    // The same with a paper drawn from the learner's weak points (see WeakPaper): the mock
+    // paper's quotas, scored and timed alike, recorded as a weak-point paper.
+    void ComposeWeakPaper(Subject subject, int bankKind);
     // Runs a composition statement, lays the paper out and shows question 1. A failing
     // statement leaves the previous paper as it was.
     void LoadExamPaper(const QString &statement);

@@ -4,6 +4,6 @@
 
 class AppServices;
 
-// Starts the way into a mock exam of a subject: notes the subject and shows the exam
-// description window.
-void OpenMockExam(AppServices *svc, Subject subject);
+// Starts the way into a mock exam of a subject: notes the subject and the kind of paper (the
+// mock paper, or one drawn from the learner's weak points) and shows the exam description window.
+void OpenMockExam(AppServices *svc, Subject subject, bool weakPoints);

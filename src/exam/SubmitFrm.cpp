@@ -15,6 +15,11 @@
 TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmSubmit"), QStringLiteral("考试确认"),
                 Border::FixedNoIcons) {
+    // A dialog, so that the window system keeps it over the window that owns it: a plain window
+    // with an owner is not marked as belonging to it there, and a click on the exam (the second
+    // click of a double click on 交卷) would raise the exam over it and leave the exam blocked by
+    // a question out of sight.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowModality(Qt::WindowModal);
 
     Image1 = new QLabel(this);
@@ -61,9 +66,11 @@ void TFrmSubmit::ShowModal(QWidget *owner) {
     // A window of the exam window: the window manager keeps it over its owner and shows, hides
     // and minimises the two together.
     if (owner && parentWidget() != owner) {
+        if (parentWidget()) parentWidget()->removeEventFilter(this);
         const Qt::WindowFlags flags = windowFlags();
         setParent(owner, flags);
         setWindowModality(Qt::WindowModal);
+        owner->installEventFilter(this);
     }
     fitToScreen();
     centerOnScreen();
@@ -79,6 +86,22 @@ void TFrmSubmit::changeEvent(QEvent *e) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         Guarded(this, [this] { btnGOONClick(); });
     }
+}
+
+bool TFrmSubmit::eventFilter(QObject *watched, QEvent *e) {
+    // The exam made the active window while the question is open (a click on the exam, such as
+    // the second click of a double click on 交卷): the keys would go to a window that takes none,
+    // so the question takes the focus back.
+    if (e->type() == QEvent::WindowActivate && watched == parentWidget() && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isVisible() || isMinimized()) return;
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+    return TFormBase::eventFilter(watched, e);
 }
 
 void TFrmSubmit::btnSubmitClick() {

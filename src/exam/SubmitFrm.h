@@ -25,6 +25,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     // The design client size; a smaller screen gets the window in proportion.

@@ -18,7 +18,10 @@ using Statements::Order;
 
 TModeForm::TModeForm(AppServices *svc, QWidget *parent, const QString &objectName, const QString &caption,
                      Subject subject, const QString &mode)
-    : TFormBase(svc, parent, objectName, caption, Border::FixedCloseOnly), subject_(subject), mode_(mode) {}
+    : TFormBase(svc, parent, objectName, caption, Border::FixedCloseOnly), subject_(subject), mode_(mode) {
+    // The counts come from the bank: without them the window does not open.
+    loadBeforeShow_ = true;
+}
 
 QString TModeForm::ModeLabel(const QString &mode, Order order) {
     return QStringLiteral("「") + mode + QStringLiteral("／") +

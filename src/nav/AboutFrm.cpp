@@ -26,6 +26,7 @@ QPixmap logo() {
 
 TFrmAbout::TFrmAbout(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmAbout"), QStringLiteral("软件信息"), Border::FixedCloseOnly) {
+    closeOnEscape();
     auto *h = new QHBoxLayout(this);
     h->setSizeConstraint(QLayout::SetFixedSize);
     h->setContentsMargins(20, 20, 24, 20);

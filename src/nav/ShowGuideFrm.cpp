@@ -9,6 +9,7 @@
 
 TFrmShowGuide::TFrmShowGuide(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmShowGuide"), QStringLiteral("明途驾考"), Border::Sizeable) {
+    closeOnEscape();
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);

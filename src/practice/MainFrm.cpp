@@ -943,12 +943,14 @@ void TFrmMain::tmAutoNextTimer() {
 // Answering and grading
 
 void TFrmMain::AnswerQuestion(const QString &input) {
-    const std::optional<qint64> clickedAt = clicks_->take();  // none: a key
+    const std::optional<ClickClock::Click> click = clicks_->take();  // none: a key
     QuestionSession &q = session_.questions();
     if (loading_ || answering_ || q.id().isEmpty()) return;  // no question shown: nothing to answer
-    // The second click of a double click just after an automatic step was meant for
-    // the question left: the next question is not answered unseen.
-    if (clickedAt && !q.TakesInputAt(*clickedAt)) return;
+    // A double click answers once: its second click would grade the same answer again (one
+    // more wrong time, one more answer in the record) or take back the letter just chosen. Just
+    // after an automatic step it was meant for the question left: the next question is not
+    // answered unseen.
+    if (click && (click->second || !q.TakesInputAt(click->at))) return;
     // A message box of a failed write lets events run: the countdown and further answers wait
     // until this answer is handled, so it all lands on the question it was given to.
     answering_ = true;
@@ -981,7 +983,7 @@ void TFrmMain::AnswerQuestion(const QString &input) {
 
     if (outcome.right && ckbAutoNext->isChecked()) {
         StepQuestion(Direction::Forward);
-        q.AutoStepped(clickedAt.value_or(0), clickedAt ? QApplication::doubleClickInterval() : 0);
+        q.AutoStepped(click ? click->at : 0, click ? QApplication::doubleClickInterval() : 0);
     }
     sgUp->viewport()->update();
 }

@@ -17,6 +17,7 @@
 
 #include "core/bank/BankKind.h"
 #include "core/record/LearnerRecord.h"
+#include "core/record/ReviewBook.h"
 #include "core/record/Statistics.h"
 #include "record/RecordViews.h"
 #include "ui/AppServices.h"
@@ -86,6 +87,15 @@ TFrmStatistics::TFrmStatistics(AppServices *svc, QWidget *parent)
     middle_ = middle;  // the chart joins it when first shown
     v->addLayout(middle, 1);
 
+    auto *review = new QHBoxLayout;
+    lblDue = Controls::Label(this, QStringLiteral("lblDue"), QString());
+    lblReadiness = Controls::Label(this, QStringLiteral("lblReadiness"), QString());
+    lblReadiness->setWordWrap(true);
+    review->addWidget(lblDue);
+    review->addSpacing(24);
+    review->addWidget(lblReadiness, 1);
+    v->addLayout(review);
+
     lblEstimate = Controls::Label(this, QStringLiteral("lblEstimate"), QString());
     lblEstimate->setWordWrap(true);
     lblEstimate->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,7 +153,7 @@ void TFrmStatistics::ShowFor(int bankKind) {
 
 void TFrmStatistics::FormShow() {
     centerOnScreen();
-    RecordViews::ApplyChosenFont({tblChapters, tblCategories, lblEstimate, lblOverall});
+    RecordViews::ApplyChosenFont({tblChapters, tblCategories, lblEstimate, lblOverall, lblDue, lblReadiness});
     refresh();
     cbBankKind->setFocus();
 }
@@ -155,6 +165,9 @@ void TFrmStatistics::refresh() {
     fill(tblChapters, r.chapters);
     fill(tblCategories, r.categories);
     lblEstimate->setText(Statistics::EstimateText(r));
+    const ReviewSchedule::DueCounts due = svc_->Review().Counts(kind_);
+    lblDue->setText(Statistics::DueText(due.today, due.nextWeek));
+    lblReadiness->setText(Statistics::ReadinessText(Statistics::RecentScores(svc_->Record(), kind_), r.estimate));
 
     if (!chart_) makeChart();
     bars_->clear();

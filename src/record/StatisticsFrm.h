@@ -32,6 +32,8 @@ public:
     QTableWidget *tblCategories = nullptr;
     QChartView *chartRates = nullptr;
     QLabel *lblEstimate = nullptr;
+    QLabel *lblDue = nullptr;        // today's review: due today and in the next 7 days
+    QLabel *lblReadiness = nullptr;  // recent papers and the expected score
     QPushButton *btnClose = nullptr;
 
 protected:

@@ -43,18 +43,30 @@ protected:
 
 void ClickClock::watch(QWidget *button) { button->installEventFilter(this); }
 
-std::optional<qint64> ClickClock::take() {
-    const std::optional<qint64> at = pending_;
+std::optional<ClickClock::Click> ClickClock::take() {
+    const std::optional<Click> click = pending_;
     pending_.reset();
-    return at;
+    return click;
 }
 
 bool ClickClock::eventFilter(QObject *watched, QEvent *event) {
-    // Seen before the button handles the release and reports its click.
-    if (event->type() == QEvent::MouseButtonRelease)
-        pending_ = static_cast<QMouseEvent *>(event)->timestamp();
-    else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        pending_.reset();
+    // Seen before the button handles the release and reports its click. The second press of a
+    // double click comes as a press followed by a double-click event.
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            pending_ = Click{static_cast<qint64>(static_cast<QMouseEvent *>(event)->timestamp()), second_};
+            second_ = false;
+            break;
+        case QEvent::MouseButtonPress:
+            pending_.reset();
+            second_ = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            pending_.reset();
+            second_ = true;
+            break;
+        default: break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

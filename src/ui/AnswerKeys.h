@@ -27,18 +27,22 @@ void InstallAnswerKeys(QWidget *window, const AnswerButtons &buttons);
 
 // Times the mouse clicks on answer buttons by their events' own clock, so that a click can be
 // told from a key and set against the quiet time after an automatic step (see
-// QuestionSession::AutoStepped).
+// QuestionSession::AutoStepped), and the second click of a double click from a click of its own.
 class ClickClock : public QObject {
 public:
+    struct Click {
+        qint64 at;    // the time of its release
+        bool second;  // the second click of a double click: the same intent as the first
+    };
     explicit ClickClock(QObject *parent) : QObject(parent) {}
     void watch(QWidget *button);
-    // The time of the mouse click being handled (its release), or none when the button was
-    // pressed by a key. Taken once.
-    std::optional<qint64> take();
+    // The mouse click being handled, or none when the button was pressed by a key. Taken once.
+    std::optional<Click> take();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::optional<qint64> pending_;
+    std::optional<Click> pending_;
+    bool second_ = false;
 };

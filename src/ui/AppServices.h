@@ -6,6 +6,7 @@
 #include "core/bank/Subject.h"
 
 class LearnerRecord;
+class ReviewBook;
 class StudyLog;
 class TFrmBigPic;
 
@@ -40,14 +41,18 @@ public:
     // The learner's record (answers, papers, favourites, sheet marks); when the record file
     // cannot be used its queries give nothing and its writes do nothing.
     virtual LearnerRecord &Record() = 0;
+    // The review plans: today's due questions of a bank kind, the histories of weak-point papers.
+    virtual ReviewBook &Review() = 0;
     // Shows the statistics window for a bank kind (1-5).
     virtual void ShowStatistics(int bankKind) = 0;
     // Shows the window of that object name, or brings it to the front when it is shown.
     virtual void ShowWindow(const QString &objectName) = 0;
-    // Starts the way into a mock exam of a subject.
-    virtual void OpenMockExam(Subject subject) = 0;
-    // The window of that object name (null before it is created): for windows of one folder
-    // that work together, e.g. the exam windows.
+    // Starts the way into a mock exam of a subject; weakPoints: a paper drawn from the learner's
+    // weak points.
+    virtual void OpenMockExam(Subject subject, bool weakPoints) = 0;
+    // The window of that object name, built when it is first asked for (null for an unknown
+    // name, and while the program closes): for windows of one folder that work together, e.g.
+    // the exam windows.
     virtual QWidget *Window(const QString &objectName) const = 0;
     template <typename T>
     T *WindowAs(const QString &objectName) const {

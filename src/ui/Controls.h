@@ -39,8 +39,8 @@ QFont PixelFont(const QFont &base, int pixels, bool bold);
 enum class Tone { Alert, Right, Chosen };
 void SetTone(QWidget *w, Tone tone);
 
-// Gives a label its picture when the label is first shown: a window built at start-up and
-// opened later (or never) does not decode its pictures at start-up.
+// Gives a label its picture when the label is first shown: a window built before it is opened
+// (or never opened) does not decode its pictures when it is built.
 void PictureOnShow(QLabel *label, const QString &fileName);
 
 // Whether a key may press the button: it is visible and enabled, and its window is shown on the

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 
 class QWidget;
@@ -60,6 +63,7 @@ public:
     QStringList messages;       // texts of message boxes, in order
     QList<Severity> severities;  // the severity of each message box
     QStringList details;         // the details of each message box (empty for plain messages)
+    QList<QPointer<QWidget>> over;  // the window each message box was shown over
     QStringList confirmations;  // texts of questions, in order
     QStringList deletions;      // those of them asked with No as the default
     QList<bool> confirmAnswers;
@@ -67,12 +71,14 @@ public:
     QStringList fileAnswers;
     QStringList fileFilters;  // filters of the file dialogs asked for, in order
 
-    void message(QWidget *, const QString &text) override {
+    void message(QWidget *parent, const QString &text) override {
+        over << parent;
         messages << text;
         severities << Severity::Information;
         details << QString();
     }
-    void alert(QWidget *, Severity severity, const QString &text, const QString &more) override {
+    void alert(QWidget *parent, Severity severity, const QString &text, const QString &more) override {
+        over << parent;
         messages << text;
         severities << severity;
         details << more;

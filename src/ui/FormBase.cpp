@@ -53,7 +53,17 @@ void TFormBase::showAndRaise() {
         activateWindow();
         return;
     }
+    if (loadBeforeShow_) {
+        bool ok = false;
+        Guarded(parentWidget() ? parentWidget() : this, [&] {
+            FormShow();
+            ok = true;
+        });
+        if (!ok) return;
+        loaded_ = true;
+    }
     show();
+    loaded_ = false;
     raise();
     activateWindow();
 }
@@ -66,7 +76,13 @@ void TFormBase::addButtonKey(QPushButton *button, int key) {
     });
 }
 
+void TFormBase::closeOnEscape() {
+    auto *s = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, &QWidget::close);
+}
+
 void TFormBase::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) Guarded(this, [this] { FormShow(); });
+    if (!e->spontaneous() && !loaded_) Guarded(this, [this] { FormShow(); });
 }

@@ -6,8 +6,8 @@ class AppServices;
 class QPushButton;
 class QScrollArea;
 
-// A secondary window of the program: created once at start-up as a child window of the main
-// window and hidden again when closed. FormShow runs each time it goes from hidden to shown.
+// A secondary window of the program: created once, the first time it is asked for, as a child
+// window of the main window, and hidden again when closed. FormShow runs each time it goes from hidden to shown.
 class TFormBase : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,8 @@ public:
     void showAndRaise();
     // A key of this window that presses the button while it is visible and enabled.
     void addButtonKey(QPushButton *button, int key);
+    // Esc closes the window, as its close box does.
+    void closeOnEscape();
 
 protected:
     virtual void FormShow() {}
@@ -33,9 +35,16 @@ protected:
     void scrollContent();
     void showEvent(QShowEvent *e) override;
 
+    // When set, showAndRaise runs FormShow before the window appears instead of in its show
+    // event: a window that reads what it shows then does not open empty when the reading fails,
+    // and the error is told over the window below it (a window still being shown has no place
+    // on the screen yet, so a message over it lands in a corner).
+    bool loadBeforeShow_ = false;
+
     AppServices *svc_;
 
 private:
     Border border_;
     QScrollArea *scroll_ = nullptr;
+    bool loaded_ = false;  // FormShow already ran for the show under way
 };

@@ -87,7 +87,7 @@ QPushButton:pressed, QToolButton:pressed { background: %5; color: %6; }
 QPushButton:disabled { color: %15; }
 QComboBox { background: %3; color: %10; border: 1px solid %5; border-radius: 4px; padding: 2px 6px; }
 QComboBox QAbstractItemView { background: %3; color: %10; selection-background-color: %5; selection-color: %6; }
-QTextEdit, QPlainTextEdit, QTreeWidget, QListWidget, QLineEdit { background: %3; color: %10; border: 1px solid %5; }
+QTextEdit, QPlainTextEdit, QTreeWidget, QListWidget, QLineEdit, QTableView { background: %3; color: %10; border: 1px solid %5; }
 QTreeWidget::item:selected { background: %5; color: %6; }
 TSheetGrid { background: %3; gridline-color: %2; border: 1px solid %5; }
 QCheckBox, QRadioButton { color: %4; }

@@ -122,9 +122,8 @@ bool ClickSheetCell(QWidget *mainWindow, int n) {
 }
 
 QWidget *FindWindow(const AppContext &ctx, const QString &objectName) {
-    for (QWidget *w : ctx)
-        if (w->objectName() == objectName) return w;
-    return nullptr;
+    QWidget *w = ctx.Window(objectName);
+    return w && w->objectName() == objectName ? w : nullptr;
 }
 
 namespace {

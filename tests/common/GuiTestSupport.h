@@ -26,7 +26,7 @@ private:
 };
 
 // The whole program on a fixture bank: a temporary working directory with the bank (and an
-// optional settings file), scripted dialogs, recorded sounds, and the twenty windows.
+// optional settings file), scripted dialogs, recorded sounds, and the program's windows.
 // start() shows the main window, which runs its start-up.
 class TestApp {
 public:
@@ -43,7 +43,7 @@ public:
     std::unique_ptr<AppContext> ctx;
     TFrmMain *main() const;
 
-    // A child of any window by object name (the windows are searched in creation order).
+    // A child of a window by object names (the window is built when it was not yet).
     template <typename T>
     T *find(const QString &window, const QString &name) const;
 
@@ -51,6 +51,7 @@ private:
     void create(const QString &settings);
 };
 
+// The window of that object name, built as the program builds it when it is first asked for.
 QWidget *FindWindow(const AppContext &ctx, const QString &objectName);
 
 // The one way the window tests reach a control: by its object name under a window. Fails the

@@ -201,11 +201,35 @@ private slots:
         QVERIFY(record.IsFavourite(km1, 104));
         QVERIFY(!record.IsFavourite(km1, 103));
         QCOMPARE(record.RetryIds(record.Papers()[0].id), QList<int>({104}));
+        const ReviewSchedule::Histories histories = record.Histories(km1);
+        QCOMPARE(histories.keys(), QList<int>({104}));
+        QCOMPARE(histories[104].size(), 1);
+        QCOMPARE(histories[104][0].right, false);
         const Statistics::Report r = Statistics::Compute(record, 1);
         QCOMPARE(Statistics::OverallLine(r), QString("已练 1 / 共 10 题"));
         // Answered again, the changed question has a record of its own from now on.
         record.Answered(answer(km1, 103, false));
         QCOMPARE(record.SheetMarks(km1, kOrder), (QHash<int, bool>{{103, false}, {104, false}}));
+    }
+
+    // The readiness line: the recent papers' average and lowest score; the expected score
+    // counts the estimate from practice in place of each of the five papers not sat yet.
+    void readinessLine_data() {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("estimate");  // -1: none
+        QTest::addColumn<QString>("line");
+        QTest::newRow("five papers") << QList<int>{96, 86, 98, 90, 100} << 50
+                                     << "最近 5 次模拟平均 94 分，最低 86 分；预计得分 94 分左右。";
+        QTest::newRow("two papers") << QList<int>{92, 88} << 60 << "最近 2 次模拟平均 90 分，最低 88 分；预计得分 72 分左右。";
+        QTest::newRow("no estimate") << QList<int>{92, 88} << -1 << "最近 2 次模拟平均 90 分，最低 88 分；预计得分 90 分左右。";
+        QTest::newRow("no papers") << QList<int>{} << 71 << "还没有模拟考试记录；按练习情况预计得分 71 分左右。";
+        QTest::newRow("nothing") << QList<int>{} << -1 << "还没有模拟考试记录。";
+    }
+    void readinessLine() {
+        QFETCH(QList<int>, scores);
+        QFETCH(int, estimate);
+        QFETCH(QString, line);
+        QCOMPARE(Statistics::ReadinessText(scores, estimate < 0 ? std::nullopt : std::optional<int>(estimate)), line);
     }
 
     // Favourites are set and cleared per question, kept across a restart, and listed ascending;

@@ -95,7 +95,7 @@ private slots:
         QTemporaryDir pictures;
         TestApp app(taggedSources(markerPicture(pictures.path())));
         app.start();
-        QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 10));  // the first subject-1 article
+        QVERIFY(ClickEntry(OpenNavPage(app.main(), 2), 12));  // the first subject-1 article
         auto *title = app.find<QLabel>("FrmShowGuide", "lblTitle");
         QVERIFY(title->text().endsWith("标题"));
         QVERIFY(!showsMarker(title));

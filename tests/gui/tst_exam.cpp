@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "settings/SettingsKeys.h"
 #include "ui/BigPicFrm.h"
@@ -566,6 +567,18 @@ private slots:
         QCOMPARE(totalWrongTimes(), 0);
     }
 
+    // A double click on a letter of a multiple-choice question chooses it once; its second
+    // click does not take it back.
+    void doubleClickChoosesALetterOnce() {
+        TestApp app(fullBank(), settings(1, false));
+        app.start();
+        TFrmMock2 *exam = sit(app, examSubject(1));
+        QVERIFY(firstOfKind(exam, Kind::Multiple) > 0);
+        QVERIFY(DoubleClick(ctl<QPushButton>(exam, "btnC")));
+        QCOMPARE(ctl<QLabel>(exam, "lblUserAnswer")->text(), QString("C"));
+        QVERIFY(ctl<QPushButton>(exam, "btnSelectedOK")->isEnabled());
+    }
+
     // The hand-in confirmation is a window of the exam window, modal for it. Minimised on its
     // own it goes back to the exam: the exam takes clicks again, and Enter hands nothing in.
     void minimisedConfirmationGoesBackToTheExam() {
@@ -577,6 +590,12 @@ private slots:
         QVERIFY(submit->isVisible());
         QCOMPARE(submit->parentWidget(), exam);
         QCOMPARE(submit->windowModality(), Qt::WindowModal);
+        // The window system keeps a window over the one it belongs to only for a dialog.
+        QCOMPARE(submit->windowHandle()->transientParent(), exam->windowHandle());
+        QCOMPARE(submit->windowHandle()->type(), Qt::Dialog);
+        // The exam made the active window by a click on it: the question takes the keys back.
+        QApplication::setActiveWindow(exam);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(submit));
         submit->setWindowState(Qt::WindowMinimized);  // as the window manager's button does
         QTRY_VERIFY(!submit->isVisible());
         QVERIFY(!QApplication::activeModalWidget());

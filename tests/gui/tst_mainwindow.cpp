@@ -278,6 +278,28 @@ private slots:
         QCOMPARE(m->Sheet().text(2, 0), cell(3, "3", "错", "1"));
     }
 
+    // A double click is one answer: on a wrong answer its second click adds no second wrong
+    // time; on a multiple-choice letter it does not take the letter back. A click of its own
+    // later grades again, as every answer given does.
+    void doubleClickAnswersOnce() {
+        {
+            TestApp app;
+            app.start();
+            TFrmMain *m = app.main();
+            QVERIFY(DoubleClick(ctl<QPushButton>(m, "btnA")));  // wrong: the answer is B
+            QCOMPARE(m->Sheet().text(0, 0), cell(1, "1", "A", "0"));
+            QCOMPARE(field("tb_Test_Km1", 1, "WrongTimes"), QString("1"));
+            QVERIFY(Click(m, "btnA"));
+            QCOMPARE(field("tb_Test_Km1", 1, "WrongTimes"), QString("2"));
+        }
+        TestApp app(QStringLiteral("small"), "[RoadQuiz]\r\nCar=5\r\n");
+        app.start();
+        TFrmMain *m = app.main();
+        QVERIFY(DoubleClick(ctl<QPushButton>(m, "btnA")));
+        QCOMPARE(ctl<QLabel>(m, "lblUserAnswer")->text(), QString("A"));
+        QVERIFY(ctl<QPushButton>(m, "sbtnSelectedOK")->isEnabled());
+    }
+
     // "选好了" hands nothing in before a letter is chosen: it is disabled, and turns on and off
     // with the letters.
     void handInNeedsALetter() {

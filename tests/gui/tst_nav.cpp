@@ -1,6 +1,7 @@
 // The navigation bar pages, the article window and the information window, on the small
 // fixture's questions with generated articles (article 8 of tb_Guide_Km1 is missing).
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -65,6 +66,13 @@ void doubleClickBar(TNavBar *bar) {
 const QStringList kSelectionWindows = {"FrmKm1Chapter", "FrmKm1Special", "FrmKm1Wrong", "FrmKm4Chapter",
                                        "FrmKm4Special", "FrmKm4Wrong",   "FrmShowGuide", "FrmMock0"};
 
+// Esc pressed in a window that is the active one.
+void escapeIn(QWidget *window) {
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+}
+
 QStringList visibleWindows(const TestApp &app) {
     QStringList v;
     for (const QString &name : kSelectionWindows)
@@ -120,7 +128,7 @@ private slots:
         QTest::newRow("subject 1")
             << 2 << "TFrameKm1"
             << QStringList{"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习", "06.全真模拟",
-                           "我的收藏", "学习统计", "考试记录", "考试技巧---------------------------", "01.科目一考试内容及合格标准", "02.交规记忆技巧",
+                           "弱项模拟", "今日复习（0）", "我的收藏", "学习统计", "考试记录", "考试技巧---------------------------", "01.科目一考试内容及合格标准", "02.交规记忆技巧",
                            "03.八种交警手势信号口诀", "04.处罚相关题记忆技巧", "05.罚款金额题记忆技巧",
                            "06.安全距离题记忆技巧", "07.日期类题记忆技巧", "08.易混淆知识"};
         QTest::newRow("subject 2") << 3 << "TFrameKm2"
@@ -132,7 +140,7 @@ private slots:
                                                   "08.做好7步，路考必过", "09.夜考注意事项"};
         QTest::newRow("subject 4") << 5 << "TFrameKm4"
                                    << QStringList{"01.顺序练习", "02.随机练习", "03.章节练习", "04.专项练习", "05.错题练习",
-                                                  "06.全真模拟", "我的收藏", "学习统计", "考试记录",
+                                                  "06.全真模拟", "弱项模拟", "今日复习（0）", "我的收藏", "学习统计", "考试记录",
                                                   "考试说明------------------------------",
                                                   "01.科目四考试内容及合格标准", "02.2014年科目四考试有什么变化"};
         QTest::newRow("licence") << 6 << "TFrameEnd"
@@ -151,7 +159,7 @@ private slots:
         TNavPage *p = openPage(app, index);
         QVERIFY(p);
         QCOMPARE(p->objectName(), page);
-        QCOMPARE(entries(p), expected);
+        QTRY_COMPARE(entries(p), expected);  // the due count follows the first paint
     }
 
     void articleEntriesShowTheirArticle_data() {
@@ -161,12 +169,12 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::newRow("sign-up first") << 0 << 0 << "tb_Guide_SignUp" << 1;
         QTest::newRow("sign-up last") << 0 << 10 << "tb_Guide_SignUp" << 11;
-        QTest::newRow("subject 1 first article") << 2 << 10 << "tb_Guide_Km1" << 1;
-        QTest::newRow("subject 1 seventh article") << 2 << 16 << "tb_Guide_Km1" << 7;
+        QTest::newRow("subject 1 first article") << 2 << 12 << "tb_Guide_Km1" << 1;
+        QTest::newRow("subject 1 seventh article") << 2 << 18 << "tb_Guide_Km1" << 7;
         QTest::newRow("subject 2") << 3 << 5 << "tb_Guide_Km2" << 6;
         QTest::newRow("subject 3") << 4 << 8 << "tb_Guide_Km3" << 9;
-        QTest::newRow("subject 4 first article") << 5 << 10 << "tb_Guide_Km4" << 1;
-        QTest::newRow("subject 4 second article") << 5 << 11 << "tb_Guide_Km4" << 2;
+        QTest::newRow("subject 4 first article") << 5 << 12 << "tb_Guide_Km4" << 1;
+        QTest::newRow("subject 4 second article") << 5 << 13 << "tb_Guide_Km4" << 2;
         QTest::newRow("licence") << 6 << 3 << "tb_Guide_End" << 4;
         QTest::newRow("law") << 7 << 4 << "tb_Guide_Law" << 5;
     }
@@ -184,6 +192,8 @@ private slots:
         QCOMPARE(app.find<QLabel>("FrmShowGuide", "lblTitle")->text(), articleTitle(table, id));
         QCOMPARE(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->toPlainText(), articleText(table, id));
         QVERIFY(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->isReadOnly());
+        escapeIn(guide);
+        QVERIFY(!guide->isVisible());
     }
 
     // Article 8 of subject 1 is missing: the title says so and the text is emptied.
@@ -191,8 +201,8 @@ private slots:
         TestApp app(sourcesWithArticles());
         app.start();
         TNavPage *km1 = openPage(app, 2);
-        QVERIFY(ClickEntry(km1, 10));
-        QVERIFY(ClickEntry(km1, 17));
+        QVERIFY(ClickEntry(km1, 12));
+        QVERIFY(ClickEntry(km1, 19));
         QCOMPARE(app.find<QLabel>("FrmShowGuide", "lblTitle")->text(), QString("没有该文章！"));
         QCOMPARE(app.find<QPlainTextEdit>("FrmShowGuide", "memContent")->toPlainText(), QString());
         QVERIFY(FindWindow(*app.ctx, "FrmShowGuide")->isVisible());
@@ -249,6 +259,8 @@ private slots:
         QVERIFY(ClickEntry(openPage(app, index), position));
         QCOMPARE(visibleWindows(app), QStringList{window});
         QCOMPARE(app.main()->PracticeCaption(), caption);
+        escapeIn(FindWindow(*app.ctx, window));  // closes it, as its close box does
+        QCOMPARE(visibleWindows(app), QStringList());
     }
 
     void wholeBankPractice_data() {
@@ -354,6 +366,8 @@ private slots:
         QVERIFY(texts.contains("V21.9"));
         QVERIFY(texts.contains("作者"));
         QVERIFY(texts.contains("更新"));
+        escapeIn(about);
+        QVERIFY(!about->isVisible());
     }
 
     void aboutLogoOpensTheHomePage() {

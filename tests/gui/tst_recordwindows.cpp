@@ -28,7 +28,7 @@ namespace {
 const QString km1 = QStringLiteral("tb_Test_Km1");
 const QString km4 = QStringLiteral("tb_Test_Km4");
 // Positions of the record's entries on both subject pages.
-constexpr int kFavourites = 6, kStatistics = 7, kHistory = 8;
+constexpr int kFavourites = 8, kStatistics = 9, kHistory = 10;
 constexpr int kKm1Page = 2, kKm4Page = 5;
 
 banksource::Sources fixture() { return SyntheticSources({4, 2, 2, 2}, {2, 2, 1, 1, 1, 1, 1}); }

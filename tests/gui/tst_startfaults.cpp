@@ -45,25 +45,37 @@ QByteArray fileBytes(const QString &path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The folder takes no new files for as long as the object lives (for root too).
+// The folder takes no new files for as long as the object lives (for root too); with
+// Files::ReadOnly, the files in it take no writes either (as on a read-only disc or share).
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const QString &dir) : dir_(dir) {
+    enum class Files { Writable, ReadOnly };
+    explicit ReadOnlyFolder(const QString &dir, Files files = Files::Writable) : dir_(dir) {
+        paths_ << dir_;
+        if (files == Files::ReadOnly)
+            for (const QString &name : QDir(dir_).entryList(QDir::Files)) paths_ << dir_ + "/" + name;
         if (geteuid() == 0) {
-            immutable_ = QProcess::execute("chattr", {"+i", dir_}) == 0;
+            immutable_ = QProcess::execute("chattr", QStringList{"+i"} + paths_) == 0;
             ok_ = immutable_;
         } else {
-            ok_ = QFile::setPermissions(dir_, QFile::ReadOwner | QFile::ExeOwner);
+            ok_ = true;
+            for (const QString &p : std::as_const(paths_))
+                ok_ = QFile::setPermissions(p, QFile::ReadOwner | (p == dir_ ? QFile::ExeOwner : QFile::Permissions())) && ok_;
         }
     }
     ~ReadOnlyFolder() {
-        if (immutable_) QProcess::execute("chattr", {"-i", dir_});
-        else QFile::setPermissions(dir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (immutable_) {
+            QProcess::execute("chattr", QStringList{"-i"} + paths_);
+            return;
+        }
+        for (const QString &p : std::as_const(paths_))
+            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | (p == dir_ ? QFile::ExeOwner : QFile::Permissions()));
     }
     bool ok() const { return ok_; }
 
 private:
     QString dir_;
+    QStringList paths_;
     bool immutable_ = false, ok_ = false;
 };
 
@@ -166,9 +178,11 @@ private slots:
             f.write(QByteArray("not a question bank\n").repeated(200));
         }
         if (problem == "key") qputenv("ROADQUIZ_BANK_PASSPHRASE", "another pass phrase of the same fifty characters!!");
+        struct KeyBack {
+            ~KeyBack() { qunsetenv("ROADQUIZ_BANK_PASSPHRASE"); }
+        } keyBack;
         const QByteArray before = fileBytes(bank);
         app.start();
-        qunsetenv("ROADQUIZ_BANK_PASSPHRASE");
         QCOMPARE(app.dialogs->messages.size(), 1);
         const QString text = app.dialogs->messages[0];
         QVERIFY2(text.startsWith(opening), qPrintable(text));
@@ -184,9 +198,22 @@ private slots:
         for (const char *name : {"btnA", "btnB", "btnRight", "btnNext", "btnPre", "btnShowAnswer"})
             QVERIFY2(!Click(m, name), name);
         QVERIFY(Control<QLabel>(m, "lblQuestion")->text().contains("没有可用的题库"));
-        // A later action that needs the bank says the same plain words, not the library's.
-        QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
-        for (const QString &m : app.dialogs->messages) QVERIFY2(m.startsWith(opening), qPrintable(m));
+        QCOMPARE(app.dialogs->over[0].data(), m);
+        // Each later action that needs the bank says the same plain words once, over the main
+        // window; a selection window that cannot read its counts does not open empty.
+        const struct {
+            int page, entry;
+            const char *window;
+        } actions[] = {{2, 2, "FrmKm1Chapter"}, {2, 3, "FrmKm1Special"}, {2, 4, "FrmKm1Wrong"},
+                       {5, 2, "FrmKm4Chapter"}, {5, 3, "FrmKm4Special"}, {5, 4, "FrmKm4Wrong"}};
+        for (const auto &action : actions) {
+            const qsizetype told = app.dialogs->messages.size();
+            QVERIFY(ClickEntry(OpenNavPage(m, action.page), action.entry));
+            QCOMPARE(app.dialogs->messages.size(), told + 1);
+            QCOMPARE(app.dialogs->messages.last(), text);
+            QVERIFY2(app.dialogs->over.last() == m, action.window);
+            QVERIFY2(!FindWindow(*app.ctx, action.window)->isVisible(), action.window);
+        }
     }
 
     // A bank in a folder that takes no new files: told once; practice goes on without a box per
@@ -221,6 +248,77 @@ private slots:
         QCOMPARE(app.dialogs->messages.size(), 1);
         CloseBank();
         QCOMPARE(fileBytes(app.bank.bankFile()), before);
+    }
+
+    // A bank left in write-ahead-log mode (the program was killed while it held the bank; its
+    // last changes wait in the log beside it), in a folder that takes no new files: what can be
+    // read is opened read-only and practised on as any read-only bank; a log that cannot be read
+    // there is told in plain words. The folder is left as it was.
+    void bankLeftInLogModeInAReadOnlyFolder_data() {
+        QTest::addColumn<QStringList>("beside");  // what the copy holds beside Driver.dll
+        QTest::addColumn<bool>("filesReadOnly");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("logRead");
+        QTest::newRow("bank alone") << QStringList{} << false << true << false;
+        QTest::newRow("bank alone, read-only") << QStringList{} << true << true << false;
+        QTest::newRow("with its log and index, read-only") << QStringList{"-wal", "-shm"} << true << true << true;
+        QTest::newRow("with its log alone") << QStringList{"-wal"} << false << false << false;
+    }
+    void bankLeftInLogModeInAReadOnlyFolder() {
+        QFETCH(QStringList, beside);
+        QFETCH(bool, filesReadOnly);
+        QFETCH(bool, opened);
+        QFETCH(bool, logRead);
+        TestApp app;
+        const QString bank = app.bank.bankFile();
+        {
+            // The program's own connection, as it writes: the log mode, a change still in the
+            // log, and the files copied as they are at that moment (a kill).
+            TSQLiteDatabase db(bank, BankPassPhrase());
+            QCOMPARE(sqlite3_exec(db.handle(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db.handle(), "update tb_Test_Km1 set Question = '（新）' || Question", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+            QVERIFY(QFileInfo(bank + "-wal").size() > 0);
+            QVERIFY(QDir().mkdir("copy"));
+            for (const QString &suffix : QStringList{"", "-wal", "-shm"})
+                QVERIFY(QFile::copy(bank + suffix, "copy/Driver.dll" + suffix));
+        }
+        QVERIFY(QFile::remove(bank));
+        for (const QString &suffix : QStringList{""} + beside) QVERIFY(QFile::rename("copy/Driver.dll" + suffix, bank + suffix));
+        QVERIFY(QDir("copy").removeRecursively());
+        const QStringList files = QDir().entryList(QDir::Files, QDir::Name);
+        const QByteArray before = fileBytes(bank);
+        ReadOnlyFolder readOnly(app.bank.path(),
+                                filesReadOnly ? ReadOnlyFolder::Files::ReadOnly : ReadOnlyFolder::Files::Writable);
+        if (!readOnly.ok()) QSKIP("this system cannot make a folder read-only for this user");
+        app.start();
+        TFrmMain *m = app.main();
+        QCOMPARE(app.dialogs->messages.size(), 1);
+        const QString &told = app.dialogs->messages[0];
+        auto *question = Control<QLabel>(m, "lblQuestion");
+        if (opened) {
+            QVERIFY2(told.startsWith("题库文件或它所在的文件夹不能写入。练习可以照常进行"), qPrintable(told));
+            QCOMPARE(m->PracticeCaption(), kSmallCarCaption);
+            QVERIFY2(question->text().startsWith(logRead ? "1. （新）" : "1. ") &&
+                         question->text().contains("（新）") == logRead,
+                     qPrintable(question->text()));
+            QVERIFY(Click(m, "btnA"));  // wrong
+            QVERIFY(Control<QLabel>(m, "imgWrong")->isVisible());
+            QVERIFY(!Control<QPushButton>(m, "btnSetWrong")->isEnabled());
+        } else {
+            QVERIFY2(told.startsWith("题库文件无法读取：它旁边的日志文件 Driver.dll-wal 里有尚未合并") &&
+                         told.contains(QDir::toNativeSeparators(app.bank.path())),
+                     qPrintable(told));
+            QVERIFY(question->text().contains("没有可用的题库"));
+            QVERIFY(!Click(m, "btnA"));
+            // Later actions that need the bank say the same.
+            QVERIFY(ClickEntry(OpenNavPage(m, 2), 4));  // 05.错题练习
+            for (const QString &t : app.dialogs->messages) QCOMPARE(t, told);
+        }
+        CloseBank();
+        QCOMPARE(QDir().entryList(QDir::Files, QDir::Name), files);
+        QCOMPARE(fileBytes(bank), before);
     }
 };
 

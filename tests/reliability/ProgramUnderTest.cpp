@@ -27,7 +27,7 @@ QWidget *ProgramUnderTest::mainWindow() const { return ctx_->FrmMain; }
 
 QList<QWidget *> ProgramUnderTest::windows() const {
     QList<QWidget *> list;
-    for (QWidget *w : *ctx_) list << w;
+    for (const QString &name : AppContext::WindowNames()) list << ctx_->Window(name);
     return list;
 }
 

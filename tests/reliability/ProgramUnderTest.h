@@ -7,7 +7,7 @@
 class AppContext;
 class QWidget;
 
-// The whole program as main() builds it (the twenty windows of one application context), for
+// The whole program as main() builds it (the windows of one application context), for
 // the tests that drive it from outside. Dialogs are not set here: the caller installs the
 // scripted service first.
 class ProgramUnderTest {
@@ -18,7 +18,7 @@ public:
     // Shows the main window at the given size, which runs its start-up.
     void showMain(int width = 1366, int height = 768);
     QWidget *mainWindow() const;
-    QList<QWidget *> windows() const;  // in creation order
+    QList<QWidget *> windows() const;  // every window, built now where it was not yet, in the fixed order
     AppContext &context() const { return *ctx_; }
 
 private:

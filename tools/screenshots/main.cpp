@@ -18,7 +18,8 @@
 // and the whole screen (exam_screen.png), to see that the window fits the screen.
 // With "record" it writes a sample learning record (answers and papers of the last weeks) into
 // Record.db of the current directory and saves the statistics and exam-history windows
-// (statistics.png, history.png, and the whole screen with each: *_screen.png).
+// (statistics.png, history.png, and the whole screen with each: *_screen.png), then the
+// subject-1 page with its review entries and the weak-point paper's description (review_screen.png).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
@@ -46,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include "ui/BigPicFrm.h"
+#include "ui/NavBar.h"
 #include "ui/DialogService.h"
 #include "settings/IniHelper.h"
 #include "practice/MainFrm.h"
@@ -181,7 +183,7 @@ int main(int argc, char **argv) {
         QApplication::processEvents();
         m->grab().save(out + "/main_answered.png");
         if (argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("exam")) {
-            ctx.OpenMockExam(Subject::Km1);
+            ctx.OpenMockExam(Subject::Km1, false);
             ctx.FrmMock0->sSpeedButton1->click();
             ctx.FrmMock1->btnStart->click();
             QApplication::processEvents();
@@ -208,6 +210,7 @@ int main(int argc, char **argv) {
         for (int i = 3; i < argc; ++i) record = record || QString::fromLocal8Bit(argv[i]) == QLatin1String("record");
         if (record) {
             writeSampleRecord(ctx.Record());
+            ctx.Review().Forget();  // read again with the sample
             ctx.ShowStatistics(1);
             settle(500);
             ctx.FrmStatistics->grab().save(out + "/statistics.png");
@@ -217,6 +220,12 @@ int main(int argc, char **argv) {
             settle(500);
             ctx.FrmExamHistory->grab().save(out + "/history.png");
             QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/history_screen.png");
+            ctx.FrmExamHistory->close();
+            // The subject-1 page with its review entries, and the way into a weak-point paper.
+            m->sFrameBar1->setItemOpen(2, true);
+            ctx.OpenMockExam(Subject::Km1, true);
+            settle(500);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/review_screen.png");
         }
         app.quit();
     });

@@ -9,6 +9,8 @@
 namespace {
 BankProblem lastFound = BankProblem::None;
 
+bool folderWritable(const QFileInfo &file) { return QFileInfo(file.absolutePath()).isWritable(); }
+
 BankProblem check() {
     const QFileInfo file(BankFilePath());
     if (!file.exists()) return BankProblem::Missing;
@@ -18,10 +20,12 @@ BankProblem check() {
                                              " ('tb_Test_Km1', 'tb_Test_Km4', 'vb_CarCounter') "));
         if (t->GetFields(0) != QStringLiteral("3")) return BankProblem::NotABank;
     } catch (const ESQLiteException &) {
-        return BankProblem::NotABank;
+        const QFileInfo log(file.absoluteFilePath() + QStringLiteral("-wal"));
+        const bool logHoldsChanges = log.exists() && log.size() > 0;
+        return logHoldsChanges && !folderWritable(file) ? BankProblem::LogUnread : BankProblem::NotABank;
     }
     // The journal of a write is made beside the bank, so the folder must take new files too.
-    if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable()) return BankProblem::NotWritable;
+    if (!file.isWritable() || !folderWritable(file)) return BankProblem::NotWritable;
     return BankProblem::None;
 }
 }  // namespace
@@ -31,7 +35,8 @@ BankProblem CheckBank() { return lastFound = check(); }
 bool BookCanBeKept() { return lastFound == BankProblem::None; }
 
 QString BankErrorText(const QString &raw) {
-    const bool unreadable = lastFound == BankProblem::Missing || lastFound == BankProblem::NotABank;
+    const bool unreadable = lastFound == BankProblem::Missing || lastFound == BankProblem::NotABank ||
+                            lastFound == BankProblem::LogUnread;
     return unreadable ? BankProblemText(lastFound) : raw;
 }
 
@@ -51,6 +56,14 @@ QString BankProblemText(BankProblem problem) {
         case BankProblem::NotABank:
             return QStringLiteral("题库文件无法读取：它不是本软件的题库、已经损坏，或用另一个密钥加密。") + where +
                    QStringLiteral("请用本软件自带的题库文件 Driver.dll 替换它（或重新安装本软件），再启动本软件。");
+        case BankProblem::LogUnread:
+            return QStringLiteral("题库文件无法读取：它旁边的日志文件 ") + file.fileName() +
+                   QStringLiteral("-wal 里有尚未合并进题库的更改（上次本软件没有正常退出），而所在的文件夹不能写入，"
+                                  "合并这些更改所需的文件无法建立。") +
+                   where +
+                   QStringLiteral("请把这个文件夹里以 ") + file.fileName() +
+                   QStringLiteral(" 开头的文件一起复制到可以写入的文件夹，用本软件在那里打开一次；"
+                                  "或者取消这个文件夹的只读设置，再启动本软件。");
         case BankProblem::NotWritable:
             return QStringLiteral("题库文件或它所在的文件夹不能写入。练习可以照常进行，但错题本和做错次数无法保存。") +
                    where +

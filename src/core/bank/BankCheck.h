@@ -9,6 +9,7 @@ enum class BankProblem {
     None,
     Missing,      // no file (nothing is created)
     NotABank,     // not a question bank, damaged, or kept under another key
+    LogUnread,    // changes in a write-ahead log beside it that a folder taking no new files keeps unread
     NotWritable,  // readable, but the file or its folder takes no writes: the book cannot be kept
 };
 

@@ -1,5 +1,7 @@
 #include "core/record/LearnerRecord.h"
 
+#include <vector>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,11 @@ public:
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
                                  sqlite3_column_bytes(stmt_, col));
     }
+    // The column's text as SQLite holds it, valid until the next step.
+    QByteArrayView raw(int col) const {
+        return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
+                              sqlite3_column_bytes(stmt_, col));
+    }
     QByteArray bytes(int col) const {
         return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col)),
                           sqlite3_column_bytes(stmt_, col));
@@ -187,7 +194,8 @@ void LearnerRecord::exec(const char *sql) {
 bool LearnerRecord::open() {
     openedPath_ = FilePath();
     const QByteArray path = QFile::encodeName(openedPath_);
-    const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The record is used by the main thread only: no locking around each call.
+    const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const RecordError e{db_ ? sqlite3_extended_errcode(db_) : rc,
                             QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc))};
@@ -477,6 +485,51 @@ QHash<int, bool> LearnerRecord::SheetMarks(const QString &table, const QString &
     return marks;
 }
 
+ReviewSchedule::Histories LearnerRecord::Histories(const QString &table) {
+    ReviewSchedule::Histories histories;
+    if (!validTable(table) || !Available()) return histories;
+    const QHash<QByteArray, int> current = CurrentIds(table);
+    try {
+        // The record's question numbers of the table, as the bank's ids now.
+        QHash<qint64, int> ids;
+        auto q = prepare("SELECT qid, digest FROM question WHERE tbl = ?");
+        q->bind(table);
+        while (q->step())
+            if (auto it = current.constFind(q->bytes(1)); it != current.constEnd()) ids.insert(q->integer(0), *it);
+        // Rows in the order they were written; the local time "yyyy-MM-dd HH:mm:ss.zzz" read
+        // digit by digit, which is many times faster than parsing 50,000 date texts.
+        // Every answer is read; those of other tables are not among the ids (cheaper than
+        // having SQLite look each row's question up).
+        auto s = prepare("SELECT qid, time, right FROM answer NOT INDEXED ORDER BY id");
+        // Read into one flat list first and then grouped with each question's list sized once:
+        // growing tens of thousands of small lists one answer at a time costs more than the query.
+        std::vector<std::pair<int, ReviewSchedule::Answer>> rows;
+        QHash<int, qsizetype> counts;
+        while (s->step()) {
+            const auto id = ids.constFind(s->integer(0));
+            if (id == ids.constEnd()) continue;
+            const QByteArrayView time = s->raw(1);
+            if (time.size() < 19) continue;
+            const auto number = [&time](int at, int digits) {
+                int v = 0;
+                for (int i = at; i < at + digits; ++i) v = v * 10 + (time[i] - '0');
+                return v;
+            };
+            rows.push_back({*id,
+                            {QDate(number(0, 4), number(5, 2), number(8, 2)),
+                             QTime(number(11, 2), number(14, 2), number(17, 2)), s->integer(2) != 0}});
+            ++counts[*id];
+        }
+        histories.reserve(counts.size());
+        for (auto c = counts.cbegin(); c != counts.cend(); ++c) histories[c.key()].reserve(c.value());
+        for (const auto &[id, answer] : rows) histories[id].append(answer);
+    } catch (const RecordError &e) {
+        fail(e.code, e.text);
+        return {};
+    }
+    return histories;
+}
+
 QHash<QByteArray, LearnerRecord::Tally> LearnerRecord::Tallies(const QString &table) {
     QHash<QByteArray, Tally> tallies;
     if (!validTable(table) || !Available()) return tallies;
@@ -545,7 +598,7 @@ QList<int> LearnerRecord::RetryIds(qint64 paperId) {
     return ids;
 }
 
-QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList) {
+QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList, IdOrder order) {
     if (ids.isEmpty() || !validTable(table)) return {};
     QStringList numbers;
     for (int id : ids) numbers << QString::number(id);
@@ -559,6 +612,9 @@ QString IdSelection(const QString &table, const QList<int> &ids, const QString &
                   QStringLiteral(" where id in ( ") + numbers.join(QLatin1Char(',')) + QStringLiteral(" ) ")};
     if (!checkedChapters.isEmpty())
         f << QStringLiteral(" and ChapterID in ( ") + checkedChapters.join(QLatin1Char(',')) + QStringLiteral(" ) ");
-    f << QStringLiteral(" order by id asc ");
+    // In the given order: by where ",id," stands in the list ",3,1,2,".
+    f << (order == IdOrder::Ascending ? QStringLiteral(" order by id asc ")
+                                      : QStringLiteral(" order by instr(',") + numbers.join(QLatin1Char(',')) +
+                                            QStringLiteral(",', ',' || id || ',') "));
     return StatementText(f);
 }

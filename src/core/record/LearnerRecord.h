@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/record/ReviewSchedule.h"
 #include "core/record/StudyLog.h"
 
 struct sqlite3;
@@ -69,6 +70,11 @@ public:
     // whether its last answer in that mode was right.
     QHash<int, bool> SheetMarks(const QString &table, const QString &mode);
 
+    // Every recorded answer (practice and papers) to the table's questions, by their ids now,
+    // each question's answers in the order they were given; questions no longer in the bank are
+    // left out.
+    ReviewSchedule::Histories Histories(const QString &table);
+
     // What the record holds about one question.
     struct Tally {
         int answers = 0;
@@ -129,6 +135,9 @@ private:
     QHash<QString, qint64> questionIds_;  // table + digest -> qid
 };
 
-// A practice selection of the given ids of a question table (ids ascending), optionally within
-// a chapter list ("1,2,3,4"); only integers reach the text. Empty when no id is given.
-QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList = QString());
+// A practice selection of the given ids of a question table, optionally within a chapter list
+// ("1,2,3,4"); only integers reach the text. Empty when no id is given. The questions come by
+// ascending id, or in the order the ids are given.
+enum class IdOrder { Ascending, AsGiven };
+QString IdSelection(const QString &table, const QList<int> &ids, const QString &chapterList = QString(),
+                    IdOrder order = IdOrder::Ascending);

@@ -1,5 +1,9 @@
 #include "core/record/Statistics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -120,6 +124,38 @@ QString OverallLine(const Report &report) {
 QString RateText(std::optional<double> rate) {
     if (!rate) return QStringLiteral("—");
     return QString::number(static_cast<int>(std::floor(*rate * 100 + 0.5))) + QLatin1Char('%');
+}
+
+QList<int> RecentScores(LearnerRecord &record, int bankKind, int count) {
+    QList<int> scores;
+    const QString table = BankKind::Table(bankKind);
+    for (const LearnerRecord::Paper &p : record.Papers()) {
+        if (scores.size() >= count) break;
+        if (p.bankKind == bankKind && p.table == table) scores << p.score;
+    }
+    return scores;
+}
+
+QString ReadinessText(const QList<int> &recentScores, std::optional<int> estimate) {
+    const auto expected = [](int score) { return QStringLiteral("预计得分 %1 分左右。").arg(score); };
+    if (recentScores.isEmpty())
+        return QStringLiteral("还没有模拟考试记录") +
+               (estimate ? QStringLiteral("；按练习情况") + expected(*estimate) : QStringLiteral("。"));
+    const double sum = std::accumulate(recentScores.cbegin(), recentScores.cend(), 0.0);
+    const double average = sum / recentScores.size();
+    const int lowest = *std::min_element(recentScores.cbegin(), recentScores.cend());
+    const qsizetype missing = std::max<qsizetype>(0, kReadinessPapers - recentScores.size());
+    const int score = static_cast<int>(
+        std::lround(estimate ? (sum + double(*estimate) * missing) / double(recentScores.size() + missing) : average));
+    return QStringLiteral("最近 %1 次模拟平均 %2 分，最低 %3 分；")
+               .arg(recentScores.size())
+               .arg(static_cast<int>(std::lround(average)))
+               .arg(lowest) +
+           expected(score);
+}
+
+QString DueText(int today, int nextWeek) {
+    return QStringLiteral("今日到期 %1 题，未来 7 天 %2 题").arg(today).arg(nextWeek);
 }
 
 QString EstimateText(const Report &report) {

@@ -45,6 +45,19 @@ struct Report {
 // The report for a bank kind (1-5). Reads the bank; raises the data layer's error.
 Report Compute(LearnerRecord &record, int bankKind);
 
+// The papers the readiness line looks back on.
+inline constexpr int kReadinessPapers = 5;
+// The scores of the bank kind's last handed-in papers (mock and weak-point), newest first, at most
+// `count` of them.
+QList<int> RecentScores(LearnerRecord &record, int bankKind, int count = kReadinessPapers);
+// How ready the learner is, in one line: "最近 5 次模拟平均 92 分，最低 86 分；预计得分 90 分左右。"
+// The expected score is the mean of the recent papers' scores with the estimate from practice
+// standing in for each of the five papers not sat yet (so five papers speak for themselves and
+// none leaves the estimate); with no paper yet the line says so.
+QString ReadinessText(const QList<int> &recentScores, std::optional<int> estimate);
+// "今日到期 N 题，未来 7 天 M 题".
+QString DueText(int today, int nextWeek);
+
 // "已练 N / 共 M 题".
 QString OverallLine(const Report &report);
 // How the estimate was made and what to practise next, in plain words.
