@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "ui/AppServices.h"
 #include "core/exam/Exam.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
+#include "ui/ScreenFit.h"
 #include "exam/Mock2Frm.h"
 
 namespace {
@@ -25,6 +25,7 @@ TFrmMock1::TFrmMock1(AppServices *svc, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resize(kNoticeWidth, kNoticeHeight);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setScaledContents(true);
     Controls::PictureOnShow(Image1, QStringLiteral(":/pictures/exam_notice.png"));
 
     btnStart = new QPushButton(QStringLiteral("确定"), this);
@@ -45,7 +46,7 @@ TFrmMock1::TFrmMock1(AppServices *svc, QWidget *parent)
 
 void TFrmMock1::ShowMaximizedOnScreen() {
     // Without a window manager "maximized" means nothing; start from the screen's work area.
-    if (QScreen *s = screen()) setGeometry(s->availableGeometry());
+    setGeometry(ScreenFit::Centred(this, ScreenFit::ClientRoom(this)));
     showMaximized();
     raise();
     activateWindow();
@@ -57,8 +58,17 @@ void TFrmMock1::resizeEvent(QResizeEvent *e) {
 }
 
 void TFrmMock1::FormResize() {
+    // A window smaller than the notice shows it smaller in proportion, whole, with the button at
+    // the same place on it.
+    const double f = qMin(1.0, qMin(width() / double(kNoticeWidth), height() / double(kNoticeHeight)));
+    Image1->resize(qRound(kNoticeWidth * f), qRound(kNoticeHeight * f));
     Image1->move((width() - Image1->width()) / 2, (height() - Image1->height()) / 2);
-    btnStart->move(Exam::StartButtonPosition(frameGeometry().size()));
+    if (f >= 1.0) {
+        btnStart->move(Exam::StartButtonPosition(frameGeometry().size()));
+    } else {
+        const QPoint offset = Exam::StartButtonPosition(QSize(0, 0));
+        btnStart->move(Image1->geometry().center() + QPoint(qRound(offset.x() * f), qRound(offset.y() * f)));
+    }
 }
 
 void TFrmMock1::closeEvent(QCloseEvent *e) {

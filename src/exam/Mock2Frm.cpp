@@ -5,10 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTimer>
@@ -28,6 +26,7 @@
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
 #include "ui/PictureArea.h"
+#include "ui/ScreenFit.h"
 #include "ui/SheetGrid.h"
 
 namespace {
@@ -76,12 +75,9 @@ void TFrmMock2::wrapInScrollArea() {
 }
 
 void TFrmMock2::fitToScreen() {
-    QSize size(kClientWidth, kClientHeight);
-    if (QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        const QSize frame = frameGeometry().size() - this->size();
-        size = size.boundedTo(s->availableGeometry().size() - frame);
-    }
-    setFixedSize(size);
+    // The frame counts too: a window sized to the whole work area would have its title bar
+    // above the screen once the window system framed it.
+    setFixedSize(QSize(kClientWidth, kClientHeight).boundedTo(ScreenFit::ClientRoom(this)));
 }
 
 void TFrmMock2::buildUi() {

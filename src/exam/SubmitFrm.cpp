@@ -9,12 +9,12 @@
 #include "ui/AppServices.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
+#include "ui/ScreenFit.h"
 #include "exam/Mock2Frm.h"
 
 TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     : TFormBase(svc, parent, QStringLiteral("FrmSubmit"), QStringLiteral("考试确认"),
                 Border::FixedNoIcons) {
-    setFixedSize(461, 444);
     // A dialog, so that the window system keeps it over the window that owns it: a plain window
     // with an owner is not marked as belonging to it there, and a click on the exam (the second
     // click of a double click on 交卷) would raise the exam over it and leave the exam blocked by
@@ -24,7 +24,7 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(1, 1, 459, 442);
+    Image1->setScaledContents(true);
     Controls::PictureOnShow(Image1, QStringLiteral(":/pictures/submit_hint.png"));
 
     QFont bf = font();
@@ -32,10 +32,8 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     bf.setBold(true);
     btnSubmit = new QPushButton(QStringLiteral("确认提交"), this);
     btnSubmit->setObjectName(QStringLiteral("btnSubmit"));
-    btnSubmit->setGeometry(86, 352, 120, 48);
     btnGOON = new QPushButton(QStringLiteral("继续考试"), this);
     btnGOON->setObjectName(QStringLiteral("btnGOON"));
-    btnGOON->setGeometry(255, 352, 120, 48);
     for (QPushButton *b : {btnSubmit, btnGOON}) b->setFont(bf);
 
     connect(btnSubmit, &QPushButton::clicked, this,
@@ -47,6 +45,21 @@ TFrmSubmit::TFrmSubmit(AppServices *svc, QWidget *parent)
     addButtonKey(btnSubmit, Qt::Key_Return);
     addButtonKey(btnSubmit, Qt::Key_Enter);
     addButtonKey(btnGOON, Qt::Key_Escape);
+    fitToScreen();
+}
+
+// The window at its design size, or smaller in proportion where the screen is lower or
+// narrower: the picture and the two buttons keep their places on it.
+void TFrmSubmit::fitToScreen() {
+    const QSize room = ScreenFit::ClientRoom(this);
+    const double f = qMin(1.0, qMin(room.width() / double(kWidth), room.height() / double(kHeight)));
+    auto at = [f](int x, int y, int w, int h) {
+        return QRect(qRound(x * f), qRound(y * f), qRound(w * f), qRound(h * f));
+    };
+    setFixedSize(qRound(kWidth * f), qRound(kHeight * f));
+    Image1->setGeometry(at(1, 1, 459, 442));
+    btnSubmit->setGeometry(at(86, 352, 120, 48));
+    btnGOON->setGeometry(at(255, 352, 120, 48));
 }
 
 void TFrmSubmit::ShowModal(QWidget *owner) {
@@ -59,6 +72,7 @@ void TFrmSubmit::ShowModal(QWidget *owner) {
         setWindowModality(Qt::WindowModal);
         owner->installEventFilter(this);
     }
+    fitToScreen();
     centerOnScreen();
     showAndRaise();
 }

@@ -26,4 +26,9 @@ public:
 protected:
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    // The design client size; a smaller screen gets the window in proportion.
+    static constexpr int kWidth = 461, kHeight = 444;
+    void fitToScreen();
 };

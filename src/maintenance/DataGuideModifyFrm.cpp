@@ -64,6 +64,7 @@ TFrmDataGuideModify::TFrmDataGuideModify(AppServices *svc, QWidget *parent)
     connect(btnAdd, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnAddClick(); }));
     connect(btnModify, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnModifyClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    scrollContent();
 }
 
 namespace {

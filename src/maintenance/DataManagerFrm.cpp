@@ -122,8 +122,8 @@ TFrmDataManager::TFrmDataManager(AppServices *svc, QWidget *parent)
     v->addWidget(sPageControl1, 1);
 
     resize(684, 562);
-    setMinimumSize(684, 562);
     FormCreate();
+    scrollContent();
 
     connect(btnUpdateTest, &QPushButton::clicked, this, GuardedSlot(this, [this] { btnUpdateTestClick(); }));
 }

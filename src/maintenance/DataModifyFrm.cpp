@@ -104,6 +104,7 @@ TFrmDataModify::TFrmDataModify(AppServices *svc, QWidget *parent)
     connect(btnNext, &QPushButton::clicked, this, guarded(&TFrmDataModify::btnNextClick));
     connect(btnModify, &QPushButton::clicked, this, guarded(&TFrmDataModify::btnModifyClick));
     connect(imgTest, &TPictureArea::clicked, this, guarded(&TFrmDataModify::imgTestClick));
+    scrollContent();
 }
 
 void TFrmDataModify::buildTop(QGridLayout *g) {

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Guard.h"
+#include "ui/ScreenFit.h"
 
 using namespace RegExHelper;
 
@@ -202,8 +202,9 @@ TFrmDataUpdate::TFrmDataUpdate(AppServices *services, QWidget *parent)
     connect(sg, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popGo->popup(sg->viewport()->mapToGlobal(pos)); });
 
+    scrollContent();
     // Opens maximized; without a window manager that means the screen's work area.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    setGeometry(ScreenFit::Centred(this, ScreenFit::ClientRoom(this)));
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -30,6 +30,7 @@ TFrmChapterBase::TFrmChapterBase(AppServices *svc, QWidget *parent, Subject subj
     v->addWidget(gbChapter);
     if (subject == Subject::Km1) lblMsg = addSubjectNote(v);
     addButtonRow(v);
+    scrollContent();
 }
 
 void TFrmChapterBase::FormShow() {

@@ -30,6 +30,7 @@ TFrmSpecialBase::TFrmSpecialBase(AppServices *svc, QWidget *parent, Subject subj
     v->addWidget(gbSpecial);
     if (subject == Subject::Km1) lblMsg = addSubjectNote(v);
     addButtonRow(v);
+    scrollContent();
 }
 
 void TFrmSpecialBase::FormShow() {

@@ -68,6 +68,7 @@ TFrmWrongBase::TFrmWrongBase(AppServices *svc, QWidget *parent, Subject subject)
     connect(sbtnClear, &QPushButton::clicked, this, GuardedSlot(this, [this] { sbtnClearClick(); }));
     connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this,
             GuardedSlot(this, [this] { sbtnClearWrongTimesZeroClick(); }));
+    scrollContent();
 }
 
 QString TFrmWrongBase::table() const { return subject() == Subject::Km4 ? BankKind::TableKm4 : BankKind::TableKm1; }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -37,6 +38,7 @@
 #include "ui/Guard.h"
 #include "ui/NavBar.h"
 #include "ui/PictureArea.h"
+#include "ui/ScreenFit.h"
 #include "ui/SheetGrid.h"
 #include "ui/Skins.h"
 
@@ -117,7 +119,16 @@ void TFrmMain::buildUi() {
     v->addLayout(buildOptions());
     v->addWidget(buildAnswerArea());
     v->addWidget(buildSheet(), 1);
-    setCentralWidget(central);
+    // The practice area fills the window; on a screen too small for its least size (a large
+    // scale on a small screen) it scrolls, and the window still fits the screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrMain"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    scroll->viewport()->setAutoFillBackground(false);
+    setCentralWidget(scroll);
     imgTest->raise();
 
     tmAutoNext = new QTimer(this);
@@ -170,6 +181,7 @@ void TFrmMain::buildQuestionArea(QVBoxLayout *into) {
     lblQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     questionScroll_->setWidget(lblQuestion);
     into->addWidget(questionArea_, 2);
+    fitQuestionMinimum();
 
     imgTest = new TPictureArea(gbQuestion);
     imgTest->setObjectName(QStringLiteral("imgTest"));
@@ -216,16 +228,27 @@ QLayout *TFrmMain::buildOptions() {
                        static_cast<QWidget *>(ckbAutoAnswer), static_cast<QWidget *>(ckbAutoAnalysis),
                        static_cast<QWidget *>(cbSound), static_cast<QWidget *>(cbFontSize)})
         w->setFocusPolicy(Qt::TabFocus);
+    // The three ticks stand together: beside the lists in a wide window, under them in a narrow one.
+    ticks_ = new QWidget(gbQuestion);
+    auto *ticks = new QHBoxLayout(ticks_);
+    ticks->setContentsMargins(0, 0, 0, 0);
+    ticks->addWidget(ckbAutoNext);
+    ticks->addWidget(ckbAutoAnswer);
+    ticks->addWidget(ckbAutoAnalysis);
     opts->addWidget(cbAutoNext);
     opts->addWidget(lblAutoNext);
     opts->addStretch(1);
-    opts->addWidget(ckbAutoNext);
-    opts->addWidget(ckbAutoAnswer);
-    opts->addWidget(ckbAutoAnalysis);
+    opts->addWidget(ticks_);
     opts->addSpacing(8);
     opts->addWidget(cbSound);
     opts->addWidget(cbFontSize);
-    return opts;
+    optionsTop_ = opts;
+    optionsBottom_ = new QHBoxLayout;
+    auto *rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    rows->addLayout(opts);
+    rows->addLayout(optionsBottom_);
+    return rows;
 }
 
 // The answer area: the learner's answer, the correct answer and the buttons.
@@ -266,19 +289,19 @@ QWidget *TFrmMain::buildAnswerArea() {
         sp.setRetainSizeWhenHidden(true);
         w->setSizePolicy(sp);
     }
-    grid->addWidget(Label8, 0, 0);
-    grid->addWidget(lblUserAnswer, 0, 1);
-    grid->addWidget(imgRight, 0, 2);
-    grid->addWidget(imgWrong, 0, 2);
-    grid->addWidget(lblAnswerCaption, 1, 0);
-    grid->addWidget(lblAnswer, 1, 1);
+    answerGrid_ = grid;
 
     buildAnswerButtons(grid);
     return gbAnswerArea;
 }
 
 void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
-    auto *answers = new QHBoxLayout;
+    // The answer buttons stand on a row of their own width with all of them shown, so that the
+    // area's least width (and with it a scroll bar of a narrow window) does not depend on the
+    // question's kind.
+    answerRow_ = new QWidget(gbAnswerArea);
+    auto *answers = new QHBoxLayout(answerRow_);
+    answers->setContentsMargins(0, 0, 0, 0);
     btnA = Controls::Button(gbAnswerArea, "btnA", "A", QStringLiteral("选择 A（快捷键 A 或 1）"));
     btnB = Controls::Button(gbAnswerArea, "btnB", "B", QStringLiteral("选择 B（快捷键 B 或 2）"));
     btnC = Controls::Button(gbAnswerArea, "btnC", "C", QStringLiteral("选择 C（快捷键 C 或 3）"));
@@ -290,7 +313,6 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
     sbtnSelectedOK = Controls::Button(gbAnswerArea, "sbtnSelectedOK", QStringLiteral("选好了"),
                                       QStringLiteral("多选题选择完毕后点此提交答案"));
     for (QPushButton *b : {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK}) {
-        b->setMinimumSize(56, 36);
         QFont f = b->font();
         f.setPointSize(12);
         f.setBold(true);
@@ -298,7 +320,9 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
         answers->addWidget(b);
     }
     answers->addStretch(1);
-    auto *moves = new QHBoxLayout;
+    movesRow_ = new QWidget(gbAnswerArea);
+    auto *moves = new QHBoxLayout(movesRow_);
+    moves->setContentsMargins(0, 0, 0, 0);
     btnPre = Controls::Button(gbAnswerArea, "btnPre", QStringLiteral("上一题"),
                               QStringLiteral("上一题（快捷键 ←）"));
     btnNext = Controls::Button(gbAnswerArea, "btnNext", QStringLiteral("下一题"),
@@ -309,13 +333,43 @@ void TFrmMain::buildAnswerButtons(QGridLayout *grid) {
                          QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
     btnFavourite = Controls::Button(gbAnswerArea, "btnFavourite", kNotFavourite, kFavouriteHint);
     for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}) {
-        b->setMinimumSize(84, 32);
         moves->addWidget(b);
     }
     moves->addStretch(1);
-    grid->addLayout(answers, 0, 3);
-    grid->addLayout(moves, 1, 3);
-    grid->setColumnStretch(3, 1);
+    arrangeAnswerArea(false);
+}
+
+// A wide window shows the answers on the left and the buttons on their right, two rows; a
+// narrow one (a small screen or a large scale) shows each row of buttons under the answers, and
+// the ticks under the lists, so that the practice area needs no more width than such a screen
+// has.
+void TFrmMain::arrangeAnswerArea(bool narrow) {
+    QGridLayout *g = answerGrid_;
+    for (QWidget *w : {static_cast<QWidget *>(Label8), static_cast<QWidget *>(lblUserAnswer),
+                       static_cast<QWidget *>(imgRight), static_cast<QWidget *>(imgWrong),
+                       static_cast<QWidget *>(lblAnswerCaption), static_cast<QWidget *>(lblAnswer), answerRow_, movesRow_})
+        g->removeWidget(w);
+    for (int c = 0; c < 6; ++c) g->setColumnStretch(c, 0);
+    g->addWidget(Label8, 0, 0);
+    g->addWidget(lblUserAnswer, 0, 1);
+    g->addWidget(imgRight, 0, 2);
+    g->addWidget(imgWrong, 0, 2);
+    g->addWidget(lblAnswerCaption, 1, 0);
+    g->addWidget(lblAnswer, 1, 1);
+    if (narrow) {
+        g->addWidget(answerRow_, 2, 0, 1, 4);
+        g->addWidget(movesRow_, 3, 0, 1, 4);
+        g->setColumnStretch(3, 1);
+        optionsTop_->removeWidget(ticks_);
+        optionsBottom_->addWidget(ticks_);
+    } else {
+        g->addWidget(answerRow_, 0, 3);
+        g->addWidget(movesRow_, 1, 3);
+        g->setColumnStretch(3, 1);
+        optionsBottom_->removeWidget(ticks_);
+        optionsTop_->insertWidget(3, ticks_);
+    }
+    narrow_ = narrow;
 }
 
 QWidget *TFrmMain::buildSheet() {
@@ -326,8 +380,8 @@ QWidget *TFrmMain::buildSheet() {
     sgUp = new TSheetGrid(20, 24, sheet);
     sgUp->setObjectName(QStringLiteral("sgUp"));
     sgUp->setFillWiden(4);
-    // Five rows at least; on taller screens up to twelve rows share the extra height.
-    sgUp->setMinimumHeight(24 * 5 + 4);
+    // Three rows at least; on taller screens up to twelve rows share the extra height.
+    sgUp->setMinimumHeight(24 * 3 + 4);
     sgUp->setMaximumHeight(24 * 12 + 4);
     sgUp->setColourFunction([this](int c, int r) {
         return TSheetGrid::MarkColour(
@@ -416,6 +470,8 @@ void TFrmMain::FormCreate() {
 void TFrmMain::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
     if (!firstShow_) return;
+    evenAnswerHeights();
+    fitLeastSize();
     firstShow_ = false;
     Guarded(this, [this] { FormShow(); });
 }
@@ -472,6 +528,52 @@ void TFrmMain::applyFontSize(int index) {
         w->setFont(f);
         w->setStyleSheet(style);
     }
+    fitQuestionMinimum();
+    fitLeastSize();
+}
+
+// The question text keeps three lines and a scroll bar long enough to grab at every window
+// size the window allows, whatever the font size.
+void TFrmMain::fitQuestionMinimum() {
+    lblQuestion->ensurePolished();
+    questionArea_->setMinimumHeight(3 * lblQuestion->fontMetrics().lineSpacing() + 8);
+}
+
+// The answer buttons all take the height of the tallest (对 and 错 are taller than A in most
+// fonts), the other buttons likewise, and the answer letters the height of their tallest text,
+// so no row changes height when a question of another kind is shown or an answer is graded.
+void TFrmMain::evenAnswerHeights() {
+    auto even = [](const QList<QWidget *> &widgets, int least) {
+        int h = least;
+        for (QWidget *w : widgets) {
+            w->setMinimumHeight(0);
+            h = qMax(h, w->sizeHint().height());
+        }
+        for (QWidget *w : widgets) w->setMinimumHeight(h);
+    };
+    const QList<QWidget *> answers = {btnA, btnB, btnC, btnD, btnRight, btnWrong, sbtnSelectedOK};
+    even(answers, 36);
+    int width = answerRow_->layout()->spacing() * int(answers.size() - 1);
+    for (QWidget *b : answers) {
+        // As narrow as the caption allows: a narrow window has room for all of them.
+        auto *button = static_cast<QPushButton *>(b);
+        button->setMinimumWidth(qMax(48, button->fontMetrics().horizontalAdvance(button->text()) + 16));
+        width += button->minimumWidth();
+    }
+    answerRow_->setMinimumWidth(width);
+    even({btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}, 32);
+    for (QPushButton *b : {btnPre, btnNext, btnSetWrong, btnShowAnswer, btnFavourite}) {
+        // The longer of the captions a button takes.
+        const QString text = b == btnFavourite ? kFavourite : b == btnShowAnswer ? kHideAnswer : b->text();
+        b->setMinimumWidth(qMax(64, b->fontMetrics().horizontalAdvance(text) + 16));
+    }
+    for (QLabel *l : {lblUserAnswer, lblAnswer}) {
+        const QString text = l->text();
+        l->setText(QStringLiteral("对错ABCD"));
+        l->setMinimumHeight(0);
+        l->setMinimumHeight(l->sizeHint().height());
+        l->setText(text);
+    }
 }
 
 void TFrmMain::ckbAutoNextClick() {
@@ -513,6 +615,26 @@ void TFrmMain::resizeEvent(QResizeEvent *e) {
 
 void TFrmMain::FormResize() {
     FitSheetColumns();
+    fitLeastSize();
+}
+
+// The window asks for the least size of the practice area where the screen has room for it,
+// else for no more than the screen holds (the area then scrolls).
+void TFrmMain::fitLeastSize() {
+    auto *scroll = qobject_cast<QScrollArea *>(centralWidget());
+    if (!scroll) return;
+    // The wide arrangement while the window has room for it.
+    if (wideWidth_ == 0 && !narrow_) wideWidth_ = scroll->widget()->minimumSizeHint().width();
+    const bool narrow = wideWidth_ > 0 && scroll->width() < wideWidth_;
+    if (narrow != narrow_) {
+        arrangeAnswerArea(narrow);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QSize room = ScreenFit::ClientRoom(this);
+    // Not framed yet: a title bar will take its height.
+    if (ScreenFit::FrameMargins(this).isNull()) room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize least = scroll->widget()->minimumSizeHint().boundedTo(room);
+    if (least != minimumSize()) setMinimumSize(least);
 }
 
 void TFrmMain::closeEvent(QCloseEvent *e) {
@@ -524,6 +646,13 @@ void TFrmMain::closeEvent(QCloseEvent *e) {
 
 // Keeps the picture area's distance to the right and bottom edges of the practice group when
 // the group changes size; its left and top edges otherwise stay where the learner put them.
+void TFrmMain::changeEvent(QEvent *e) {
+    QMainWindow::changeEvent(e);
+    // A new skin gives the buttons other paddings.
+    if (e->type() == QEvent::StyleChange && !firstShow_)
+        QTimer::singleShot(0, this, [this] { evenAnswerHeights(); });
+}
+
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (watched == gbQuestion && event->type() == QEvent::Resize) placePicture();
     if (watched == sheetArea_ && event->type() == QEvent::Resize) memAnalysis->setGeometry(sgUp->geometry());

@@ -11,6 +11,7 @@ class FeedbackPlayer;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLayout;
 class QVBoxLayout;
@@ -143,6 +144,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -167,6 +169,10 @@ private:
     void setAnalysisOpen(bool open);
     void placePicture();
     void fitQuestionText();
+    void fitQuestionMinimum();
+    void evenAnswerHeights();
+    void fitLeastSize();
+    void arrangeAnswerArea(bool narrow);
 
     AppServices *svc_;
     PageFactory pages_;
@@ -189,6 +195,14 @@ private:
     QSize lastGroupSize_;
     QWidget *sheetArea_ = nullptr;
     QWidget *questionArea_ = nullptr;
+    QWidget *answerRow_ = nullptr;
+    QWidget *movesRow_ = nullptr;
+    QWidget *ticks_ = nullptr;
+    QGridLayout *answerGrid_ = nullptr;
+    QHBoxLayout *optionsTop_ = nullptr;
+    QHBoxLayout *optionsBottom_ = nullptr;
+    bool narrow_ = false;
+    int wideWidth_ = 0;  // the least width of the practice area in its wide arrangement
     class QScrollArea *questionScroll_ = nullptr;
     bool picturePlaced_ = false;
 

@@ -76,6 +76,7 @@ TFrmExamHistory::TFrmExamHistory(AppServices *svc, QWidget *parent)
     connect(btnClose, &QPushButton::clicked, this, GuardedSlot(this, [this] { close(); }));
     connect(tblPapers, &QTableWidget::itemSelectionChanged, this, GuardedSlot(this, [this] { updateButtons(); }));
     connect(tblPapers, &QTableWidget::cellDoubleClicked, this, GuardedSlot(this, [this] { btnRetryClick(); }));
+    scrollContent();
 }
 
 // The chart is made when the window is first shown, which keeps it out of the program's start-up.

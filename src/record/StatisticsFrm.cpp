@@ -116,6 +116,7 @@ TFrmStatistics::TFrmStatistics(AppServices *svc, QWidget *parent)
                 kind_ = cbBankKind->currentData().toInt();
                 refresh();
             }));
+    scrollContent();
 }
 
 // The chart is made when the window is first shown, which keeps it out of the program's start-up.

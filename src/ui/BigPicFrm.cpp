@@ -1,11 +1,10 @@
 #include "ui/BigPicFrm.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ui/PictureArea.h"
+#include "ui/ScreenFit.h"
 
 TFrmBigPic::TFrmBigPic(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmBigPic"));
@@ -44,17 +43,19 @@ QRect TFrmBigPic::FittedGeometry(QSize window, QSize screen) {
 }
 
 void TFrmBigPic::FormShow() {
-    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect g = FittedGeometry(outer_, screen->geometry().size());
-    resize(clientFor(g.size()));
+    // The client area is sized and placed, with the frame the window system adds counted in,
+    // so the whole window lies in the work area and comes back with the same size every time.
+    const QRect area = ScreenFit::WorkArea(this);
+    const QMargins m = ScreenFit::FrameMargins(this);
+    const QSize client = clientFor(outer_).boundedTo(ScreenFit::ClientRoom(this));
     if (!shownBefore_) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        setGeometry(ScreenFit::Centred(this, client));
         shownBefore_ = true;
-    } else {
-        move(g.topLeft());
+        return;
     }
+    const QSize frame(client.width() + m.left() + m.right(), client.height() + m.top() + m.bottom());
+    const QRect g = FittedGeometry(frame, area.size());
+    setGeometry(QRect(area.topLeft() + g.topLeft() + QPoint(m.left(), m.top()), client));
 }
 
 void TFrmBigPic::showEvent(QShowEvent *e) {

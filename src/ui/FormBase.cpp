@@ -1,17 +1,17 @@
 #include "ui/FormBase.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QShortcut>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include "ui/Controls.h"
 #include "ui/Guard.h"
+#include "ui/ScreenFit.h"
 
 TFormBase::TFormBase(AppServices *services, QWidget *parent, const QString &objectName,
                      const QString &caption, Border border)
-    : QWidget(parent), svc_(services) {
+    : QWidget(parent), svc_(services), border_(border) {
     setObjectName(objectName);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -24,12 +24,27 @@ TFormBase::TFormBase(AppServices *services, QWidget *parent, const QString &obje
     setWindowFlags(flags);
 }
 
+void TFormBase::scrollContent() {
+    scroll_ = ScreenFit::ScrollContent(this);
+}
+
 void TFormBase::centerOnScreen() {
-    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size().isValid() ? frameGeometry().size() : size();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    QSize client = size();
+    if (scroll_) {
+        const QSize content = ScreenFit::ContentSize(this, scroll_);
+        if (border_ == Border::Sizeable) {
+            client = client.boundedTo(ScreenFit::ClientRoom(this));
+        } else {
+            setFixedSize(content);  // a fixed window takes its content's size, as far as the screen allows
+            client = content;
+        }
+    } else if (minimumSize() != maximumSize()) {
+        client = client.boundedTo(ScreenFit::ClientRoom(this));
+    }
+    // The client rectangle is placed, not the frame: a frame not yet drawn by the window system
+    // would otherwise be counted once as nothing and once in full, and the window would open at
+    // another place the second time.
+    setGeometry(ScreenFit::Centred(this, client));
 }
 
 void TFormBase::showAndRaise() {

@@ -4,6 +4,7 @@
 
 class AppServices;
 class QPushButton;
+class QScrollArea;
 
 // A secondary window of the program: created once, the first time it is asked for, as a child
 // window of the main window, and hidden again when closed. FormShow runs each time it goes from hidden to shown.
@@ -16,7 +17,9 @@ public:
               Border border = Border::FixedCloseOnly);
 
     AppServices *services() const { return svc_; }
-    // Centres the window on the screen of its parent (or the primary screen).
+    // Sizes the window to fit the work area of its screen (a window whose content lies on a
+    // scroll page takes the page's size, as far as the screen allows) and centres its frame there.
+    // Centred again with the same size, it comes back at the same place.
     void centerOnScreen();
     // Shows the window, or brings it to the front when it is shown already.
     void showAndRaise();
@@ -27,6 +30,9 @@ public:
 
 protected:
     virtual void FormShow() {}
+    // Puts the window's content on a scroll page (see ScreenFit::ScrollContent): call at the end
+    // of the constructor of a window that a small or scaled screen may not hold.
+    void scrollContent();
     void showEvent(QShowEvent *e) override;
 
     // When set, showAndRaise runs FormShow before the window appears instead of in its show
@@ -38,5 +44,7 @@ protected:
     AppServices *svc_;
 
 private:
+    Border border_;
+    QScrollArea *scroll_ = nullptr;
     bool loaded_ = false;  // FormShow already ran for the show under way
 };

@@ -13,6 +13,7 @@
 #include "ui/BigPicFrm.h"
 #include "core/exam/Exam.h"
 #include "GuiTestSupport.h"
+#include "ui/ScreenFit.h"
 #include "settings/IniHelper.h"
 #include "practice/MainFrm.h"
 #include "exam/MockFrms.h"
@@ -235,7 +236,8 @@ private slots:
         auto *examPage = exam->findChild<QWidget *>("FrmMock2Page");
         QVERIFY(examPage);
         QCOMPARE(examPage->size(), QSize(994, 700));
-        QCOMPARE(exam->size(), QSize(994, 700).boundedTo(exam->screen()->availableGeometry().size()));
+        // The frame counts: the window's frame must fit the work area too.
+        QCOMPARE(exam->size(), QSize(994, 700).boundedTo(ScreenFit::ClientRoom(exam)));
         QVERIFY(!(exam->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QList<std::pair<QString, QString>> groups = {
             {"sGroupBox4", "明途考场"},    {"sGroupBox7", "考生信息"}, {"gbQuestion", "考试题目"},
@@ -871,10 +873,18 @@ private slots:
         click(ctl<QPushButton>(mock0Window(app), "sSpeedButton1"));
         QCOMPARE(mock1->ExamSubject, Subject::Km4);
         QVERIFY(mock1->isVisible());
-        QCOMPARE(ctl<QPushButton>(mock1, "btnStart")->pos(), Exam::StartButtonPosition(mock1->frameGeometry().size()));
         const QRect notice = ctl<QLabel>(mock1, "Image1")->geometry();
         QVERIFY(qAbs(notice.left() - (mock1->width() - notice.right() - 1)) <= 1);
         QVERIFY(qAbs(notice.top() - (mock1->height() - notice.bottom() - 1)) <= 1);
+        // A work area smaller than the notice shows it whole, smaller in proportion, with the
+        // button on it beside the hint.
+        QVERIFY(mock1->rect().contains(notice));
+        if (notice.size() == QSize(801, 609)) {
+            QCOMPARE(ctl<QPushButton>(mock1, "btnStart")->pos(), Exam::StartButtonPosition(mock1->frameGeometry().size()));
+        } else {
+            QVERIFY(qAbs(notice.width() * 609 - notice.height() * 801) <= 801);
+            QVERIFY(notice.contains(ctl<QPushButton>(mock1, "btnStart")->geometry()));
+        }
         mock1->showNormal();
         for (auto [size, pos] : {std::pair{QSize(1296, 776), QPoint(718, 423)},
                                  {QSize(1297, 777), QPoint(718, 423)}}) {
