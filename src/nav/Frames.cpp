@@ -53,9 +53,11 @@ void showArticleAt(AppServices *svc, const TNavPage &page, const QString &table)
 }
 
 // The subject's bank kind for a subject page: the current one for subject 1 (small car while
-// subject 4 is current), 5 for subject 4.
+// subject 4 is current, or when no kind is in force, as after a failed start), 5 for subject 4.
 int pageKind(AppServices *svc, bool km1) {
-    return km1 ? BankKind::Km1KindOf(svc->Practice().BankKind()) : BankKind::kSubject4;
+    if (!km1) return BankKind::kSubject4;
+    const int kind = BankKind::Km1KindOf(svc->Practice().BankKind());
+    return BankKind::IsValid(kind) ? kind : BankKind::kSmallCar;
 }
 
 // Practises the favourite questions of the subject within its bank kind.

@@ -200,12 +200,15 @@ private slots:
         QVERIFY(Control<QLabel>(m, "lblQuestion")->text().contains("没有可用的题库"));
         QCOMPARE(app.dialogs->over[0].data(), m);
         // Each later action that needs the bank says the same plain words once, over the main
-        // window; a selection window that cannot read its counts does not open empty.
+        // window; a selection window that cannot read its counts does not open empty, nor does the
+        // way into a mock or weak-point paper; 今日复习 has nothing to count.
         const struct {
             int page, entry;
             const char *window;
         } actions[] = {{2, 2, "FrmKm1Chapter"}, {2, 3, "FrmKm1Special"}, {2, 4, "FrmKm1Wrong"},
-                       {5, 2, "FrmKm4Chapter"}, {5, 3, "FrmKm4Special"}, {5, 4, "FrmKm4Wrong"}};
+                       {5, 2, "FrmKm4Chapter"}, {5, 3, "FrmKm4Special"}, {5, 4, "FrmKm4Wrong"},
+                       {2, 5, "FrmMock0"},      {2, 6, "FrmMock0"},      {5, 5, "FrmMock0"},
+                       {5, 6, "FrmMock0"},      {2, 7, "FrmKm1Chapter"}, {5, 7, "FrmKm4Chapter"}};
         for (const auto &action : actions) {
             const qsizetype told = app.dialogs->messages.size();
             QVERIFY(ClickEntry(OpenNavPage(m, action.page), action.entry));
