@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "TestBank.h"
+#include "app/AppContext.h"
+#include "practice/MainFrm.h"
 #include "practice/Sounds.h"
 
 struct SilentPlayer : FeedbackPlayer {
@@ -19,4 +21,12 @@ inline void UseBuiltBank(BankDir &dir) {
     QFile::remove(dir.bankFile());
     QFile::copy(builtBank, dir.bankFile());
     dir.writeSettings("[RoadQuiz]\nSound=0\n");
+}
+
+// Shows the program's main window at 1366x768, silent, and gives it.
+inline TFrmMain *ShowProgram(AppContext &ctx) {
+    ctx.FrmMain->SetFeedbackPlayer(std::make_unique<SilentPlayer>());
+    ctx.FrmMain->resize(1366, 768);
+    ctx.FrmMain->show();
+    return ctx.FrmMain;
 }

@@ -104,10 +104,7 @@ int main(int argc, char **argv) {
     UseBuiltBank(dir);
     ScopedScriptedDialogs dialogs;
     AppContext ctx;
-    mainWindow = ctx.FrmMain;
-    mainWindow->SetFeedbackPlayer(std::make_unique<SilentPlayer>());
-    mainWindow->resize(1366, 768);
-    mainWindow->show();
+    mainWindow = ShowProgram(ctx);
     QApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -230,9 +230,7 @@ int main(int argc, char **argv) {
     ScopedScriptedDialogs dialogs;
     AppContext ctx;
     context = &ctx;
-    ctx.FrmMain->SetFeedbackPlayer(std::make_unique<SilentPlayer>());
-    ctx.FrmMain->resize(1366, 768);
-    ctx.FrmMain->show();
+    ShowProgram(ctx);
     QApplication::processEvents();
     buildRecord(ctx.Record());
     benchmark::Initialize(&argc, argv);
